@@ -1,0 +1,42 @@
+# Front door: `make` builds the tools, `make test` runs every test,
+# `make demo` builds the example cartridges, `make install PREFIX=...`.
+BUILD   ?= build
+PREFIX  ?= /usr/local
+JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_FLAGS ?=
+
+.PHONY: all tools test demo install clean test-sanitize bench
+
+all: tools
+
+$(BUILD)/CMakeCache.txt:
+	@sh scripts/ensure-deps.sh build
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+
+tools: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+test:
+	@sh scripts/ensure-deps.sh test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-sanitize:
+	@sh scripts/ensure-deps.sh test
+	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DBRELVIK_SANITIZE=ON
+	cmake --build $(BUILD)-sanitize -j $(JOBS)
+	cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS)
+
+demo: tools
+	@if [ -f examples/Makefile ]; then $(MAKE) -C examples BIN=$(abspath $(BUILD))/bin OUT=$(abspath $(BUILD))/demo; \
+	else echo "No examples yet."; fi
+
+install: tools
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+bench: tools
+	@for b in bench/*.sh; do [ -f "$$b" ] && sh "$$b" $(abspath $(BUILD))/bin; done
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-sanitize
