@@ -1,0 +1,277 @@
+// brelvik: the compiler's process-wide state and the declarations every file shares.
+//
+// All state lives in the one struct `Compiler` with the single instance `brv`;
+// compiler_reset() puts it back to its starting values, so a test can drive one
+// piece alone on fresh state.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------- token kinds
+enum {
+    LEX_END = 0,        // end of line, also a comment
+    LEX_NAME = 1,       // name or keyword, upper-cased
+    LEX_STRING = 2,     // string literal (bytes in name, count in name_size)
+    LEX_LABEL = 3,      // name directly followed by ':' as first token of a line
+    LEX_NUMBER = 4,     // numeric literal; name is "1" when it carries the 8-bit marker
+    LEX_EQUAL = 6,
+    LEX_NOT_EQUAL = 7,
+    LEX_LESS = 8,
+    LEX_LESS_EQUAL = 9,
+    LEX_GREATER = 10,
+    LEX_GREATER_EQUAL = 11,
+    LEX_PLUS = 12,
+    LEX_MINUS = 13,
+    LEX_MUL = 14,
+    LEX_DIV = 15,
+    LEX_MOD = 16,
+    LEX_LPAREN = 17,
+    LEX_RPAREN = 18,
+    LEX_COLON = 19,
+    LEX_PERIOD = 20,
+    LEX_COMMA = 21,
+    LEX_OTHER = 22,     // any other character; in DEF FN text an argument reference
+};
+
+// Expression types: an 8-bit value lives in A, a 16-bit one in HL.
+enum { TYPE_8 = 0, TYPE_16 = 1 };
+
+// Flags of a label record.
+enum {
+    LABEL_TYPE_MASK = 0x03,
+    LABEL_DEFINED = 0x20,
+    LABEL_VARIABLE = 0x200,
+    LABEL_READ = 0x800,
+    LABEL_ASSIGNED = 0x1000,
+};
+
+// Kinds of open blocks.
+enum { LOOP_FOR = 0, LOOP_WHILE = 1, LOOP_IF = 2, LOOP_DO_TOP = 3, LOOP_DO_BOTTOM = 4 };
+
+constexpr int HASH_SIZE = 1103;         // buckets of every symbol table
+constexpr int LINE_READ_LIMIT = 1022;   // characters taken per read of a source line
+constexpr int NAME_LIMIT = 1023;        // characters kept of a name or string
+constexpr int INCLUDE_DEPTH_LIMIT = 64; // nested INCLUDE files
+
+// ---------------------------------------------------------------- records
+struct MacroRecord;
+struct Node;    // expression tree record (expression.h)
+
+// One pushed-back token. `origin` is the macro whose replacement text produced
+// it (null otherwise); the macro stays marked as expanding while such tokens
+// are pending, see accumulated_push().
+struct Token {
+    int kind = LEX_END;
+    int value = 0;
+    std::string text;   // may hold zero bytes; its size is the string length
+    MacroRecord* origin = nullptr;
+};
+
+// Label, array and function records share one layout.
+struct LabelRecord {
+    LabelRecord* next = nullptr;
+    int flags = 0;
+    int length = 0;     // arrays: number of elements; 0 otherwise
+    std::string name;
+};
+using ArrayRecord = LabelRecord;
+using FunctionRecord = LabelRecord;
+
+struct ConstantRecord {
+    ConstantRecord* next = nullptr;
+    int value = 0;
+    std::string name;
+};
+
+struct MacroRecord {
+    MacroRecord* next = nullptr;
+    int parameters = 0;
+    int recursion = 0;      // set while the macro is being expanded
+    int pending = 0;        // tokens of its replacement text not yet consumed
+    std::vector<Token> replacement;
+    std::string name;
+};
+
+// A chained hash table: bucket heads plus the owning store of its records.
+template <class Record>
+struct HashTable {
+    std::array<Record*, HASH_SIZE> buckets{};
+    std::deque<Record> records;
+};
+
+// One open block (IF, FOR, WHILE, DO); `loops` keeps the innermost last.
+struct LoopRecord {
+    int kind = LOOP_FOR;
+    Node* step = nullptr;       // FOR: next value of the loop variable
+    Node* compare = nullptr;    // FOR: exit comparison
+    int label_top = 0;
+    int label_exit = 0;
+    bool exit_used = false;     // IF, DO: label_exit must be written
+    std::string var;            // FOR: the loop variable's name
+};
+
+// A source file being read, held in memory.
+struct SourceFile {
+    std::string data;
+    std::size_t pos = 0;
+};
+
+// ---------------------------------------------------------------- state
+struct Compiler {
+    // Driver and final file.
+    int machine = 0;            // 0 ColecoVision, 1 SG-1000, 2 MSX, 3 ColecoVision + SGM
+    int err_code = 0;
+    std::string current_file;   // main source name, named by every message
+    int music_used = 0;
+    int compression_used = 0;
+    int bank_switching = 0;
+    int bank_rom_size = 0;      // KB
+    int bank_current = 0;
+    LabelRecord* inside_proc = nullptr;
+    LabelRecord* frame_drive = nullptr;
+    std::string output;         // generated code, copied into the final file at the end
+    std::string temp;           // scratch text for building operands
+
+    // Line loop.
+    SourceFile* input = nullptr;
+    std::string line;           // current line without its line end
+    int line_size = 0;
+    int line_pos = 0;
+    int line_start = 0;
+    int current_line = 0;
+    std::string global_label;
+    std::string path;
+    int include_depth = 0;
+
+    // Current token.
+    int lex = LEX_END;
+    std::string name;
+    int value = 0;
+    int name_size = 0;
+    std::vector<Token> accumulated;     // pushed-back tokens, top last
+    MacroRecord* lex_origin = nullptr;  // macro that produced the current token
+
+    // Symbol tables.
+    HashTable<LabelRecord> label_hash;
+    HashTable<ArrayRecord> array_hash;
+    HashTable<ConstantRecord> constant_hash;
+    HashTable<FunctionRecord> function_hash;
+    HashTable<MacroRecord> macro_hash;
+
+    // Output writer: operand texts A and HL are known to hold ("" unknown).
+    std::string z80_a_content;
+    std::string z80_hl_content;
+
+    // Statements and blocks.
+    int next_local = 1;
+    std::string assigned;
+    std::vector<LoopRecord> loops;
+
+    // --- expression state ---
+    int optimized = 0;
+
+    // --- statement state ---
+};
+
+extern Compiler brv;
+
+// Back to the starting state (frees every record and tree).
+void compiler_reset();
+
+// ---------------------------------------------------------------- driver
+// The whole program: command line, compilation, final file. Returns the exit status.
+int brelvik_main(int argc, char** argv);
+
+// ---------------------------------------------------------------- line loop
+void compile_basic();                       // reads brv.input to its end
+void emit_error(const std::string& message);
+void emit_warning(const std::string& message);
+
+// ---------------------------------------------------------------- lexer
+void get_lex();
+int lex_sneak_peek();
+int lex_skip_spaces();
+// Pushes one token (text copied). A token with an origin counts as pending for
+// that macro until it stops being the current token.
+void accumulated_push(int kind, int value, const std::string& text, MacroRecord* origin = nullptr);
+// Pops the top of the stack into the current token, exactly as get_lex does.
+void accumulated_pop();
+// Starts lexing `text` as the current line (line_start set, first token read).
+void lex_start_line(const std::string& text);
+// True when the current token is the name `keyword`.
+bool lex_is_name(const char* keyword);
+
+// ---------------------------------------------------------------- symbol tables
+int label_hash_value(const std::string& name);
+LabelRecord* label_search(const std::string& name);
+LabelRecord* label_add(const std::string& name);
+ArrayRecord* array_search(const std::string& name);
+ArrayRecord* array_add(const std::string& name);
+FunctionRecord* function_search(const std::string& name);
+FunctionRecord* function_add(const std::string& name);
+ConstantRecord* constant_search(const std::string& name);
+ConstantRecord* constant_add(const std::string& name);
+MacroRecord* macro_search(const std::string& name);
+MacroRecord* macro_add(const std::string& name);
+// The label record of a jump target: found, or added when absent.
+LabelRecord* label_find_or_add(const std::string& name);
+
+// ---------------------------------------------------------------- output writer
+void z80_label(const std::string& label);
+void z80_noop(const std::string& mnemonic);
+void z80_1op(const std::string& mnemonic, const std::string& operand);
+void z80_2op(const std::string& mnemonic, const std::string& operand1, const std::string& operand2);
+void z80_empty();
+// Raw text into the output (data lines, ASM text); no register tracking.
+void output_write(const std::string& text);
+
+// ---------------------------------------------------------------- statements
+// Internal labels: a new number each call, and its text "qz<n>".
+int new_local();
+std::string local_label(int number);
+
+// Compiles the statements starting at the current token (one_line: branch of a one-line IF).
+void compile_statement(int one_line);
+// mode 0: "= expression"; 1: next DATA word (READ); 2: next DATA byte (READ BYTE).
+void compile_assignment(int mode);
+
+// Statement entry points of the data, video, sound, bank and DEF FN statements.
+// Each is called with its keyword as the current token and leaves the first
+// token it did not use as current. A true result ends the statement compiler
+// for the line (the rest of it is left for the line loop).
+bool compile_poke();
+bool compile_restore();
+bool compile_read();
+bool compile_data();
+bool compile_out();
+bool compile_const();
+bool compile_dim();
+bool compile_call();
+bool compile_asm();
+bool compile_vpoke();
+bool compile_cls();
+bool compile_wait();
+bool compile_print();
+bool compile_define();
+bool compile_sprite();
+bool compile_bitmap();
+bool compile_border();
+bool compile_mode();
+bool compile_screen();
+bool compile_play();
+bool compile_music();
+bool compile_sound();
+bool compile_bank();
+bool compile_def();
+// Expands the macro named by the current token; 0 on success, 1 on failure.
+int replace_macro();
+// Closes the bank being written (fill and identifying byte).
+void bank_finish();
+
+// --- expression declarations ---
+
+// --- statement declarations ---
