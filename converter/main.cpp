@@ -1,0 +1,6 @@
+#include "mosalo.h"
+
+int main(int argc, char **argv)
+{
+    return mosalo::mosalo_main(argc, argv);
+}
