@@ -1,0 +1,528 @@
+// Expression parser: reads one expression from the token stream into a tree,
+// choosing an 8-bit or a 16-bit type for every subexpression.
+#include "brelvik.h"
+#include "expression.h"
+
+namespace {
+
+Node *constant_8(int value)
+{
+    return node_create(NODE_CONST_8, value & 255, nullptr, nullptr);
+}
+
+Node *constant_16(int value)
+{
+    return node_create(NODE_CONST_16, value & 65535, nullptr, nullptr);
+}
+
+Node *leaf(int kind)
+{
+    return node_create(kind, 0, nullptr, nullptr);
+}
+
+Node *widen(Node *tree, int type)
+{
+    return type == TYPE_8 ? node_create(NODE_WIDEN, 0, tree, nullptr) : tree;
+}
+
+Node *address_of(LabelRecord *record)
+{
+    Node *address = leaf(NODE_ADDRESS);
+    address->symbol = record;
+    return address;
+}
+
+bool is_16_bit_name(const std::string &text)
+{
+    return !text.empty() && text[0] == '#';
+}
+
+// The variable record for the current name: found, or created when absent or
+// when the name belongs to something that is not a variable.
+LabelRecord *variable_record()
+{
+    LabelRecord *record = label_search(brv.name);
+    if (record != nullptr && (record->flags & LABEL_VARIABLE) == 0) {
+        emit_error("variable name '" + brv.name + "' already defined with other purpose");
+        record = nullptr;
+    }
+    if (record == nullptr) {
+        record = label_add(brv.name);
+        record->flags = static_cast<int>(is_16_bit_name(brv.name) ? TYPE_16 : TYPE_8) | LABEL_VARIABLE;
+    }
+    return record;
+}
+
+// name ( index ): the element's address, with the current token the name.
+// A line label may be indexed like an array (its DATA follows it).
+Node *array_element_address(bool wide)
+{
+    LabelRecord *record = array_search(brv.name);
+    if (record == nullptr) {
+        record = label_search(brv.name);
+        if (record == nullptr)
+            record = label_add(brv.name);
+        else if ((record->flags & LABEL_VARIABLE) != 0)
+            emit_error("using array but not defined");
+    }
+    get_lex();
+    if (brv.lex != LEX_LPAREN)
+        emit_error("missing left parenthesis in array access");
+    else
+        get_lex();
+    int type;
+    Node *index = evaluate_level_0(&type);
+    if (brv.lex != LEX_RPAREN)
+        emit_error("missing right parenthesis in array access");
+    else
+        get_lex();
+    index = widen(index, type);
+    if (wide)
+        index = node_create(NODE_MUL_16, 0, index, constant_16(2));
+    return node_create(NODE_ADD_16, 0, address_of(record), index);
+}
+
+// FUNC ( e ): the argument widened to 16 bits; both parentheses are taken
+// whatever they are.
+Node *function_argument(const char *function)
+{
+    get_lex();
+    if (brv.lex != LEX_LPAREN)
+        emit_error(std::string("missing left parenthesis in ") + function);
+    get_lex();
+    int type;
+    Node *argument = evaluate_level_0(&type);
+    if (brv.lex != LEX_RPAREN)
+        emit_error(std::string("missing right parenthesis in ") + function);
+    get_lex();
+    return widen(argument, type);
+}
+
+// CONT, CONT1 and CONT2 with their optional .direction or .KEY.
+Node *controller(int which)
+{
+    static const char *const messages[] = {"CONT syntax error", "CONT1 syntax error", "CONT2 syntax error"};
+    static const struct {
+        const char *direction;
+        int mask;
+    } masks[] = {
+        {"UP", 1}, {"RIGHT", 2}, {"DOWN", 4}, {"LEFT", 8}, {"BUTTON", 64}, {"BUTTON2", 128},
+    };
+    auto joystick = [which]() {
+        if (which == 0)
+            return node_create(NODE_OR_8, 0, leaf(NODE_JOY1), leaf(NODE_JOY2));
+        return leaf(which == 1 ? NODE_JOY1 : NODE_JOY2);
+    };
+
+    get_lex();
+    if (brv.lex != LEX_PERIOD)
+        return joystick();
+    get_lex();
+    if (brv.lex != LEX_NAME) {
+        emit_error(messages[which]);
+        return joystick();
+    }
+    if (brv.name == "KEY") {
+        get_lex();
+        if (which == 0)
+            return node_create(NODE_AND_8, 0, leaf(NODE_KEY1), leaf(NODE_KEY2));
+        return leaf(which == 1 ? NODE_KEY1 : NODE_KEY2);
+    }
+    for (const auto &entry : masks) {
+        if (brv.name == entry.direction) {
+            get_lex();
+            return node_create(NODE_AND_8, 0, joystick(), constant_8(entry.mask));
+        }
+    }
+    // An unknown direction would silently read the whole byte: report it.
+    emit_error(messages[which]);
+    get_lex();
+    return joystick();
+}
+
+Node *random_primary()
+{
+    get_lex();
+    if (brv.lex != LEX_LPAREN)
+        return leaf(NODE_RANDOM);
+    get_lex();
+    int type;
+    Node *limit = evaluate_level_0(&type);
+    if (brv.lex != LEX_RPAREN)
+        emit_error("missing right parenthesis in RANDOM");
+    get_lex();
+    return node_create(NODE_MOD_16, 0, leaf(NODE_RANDOM), widen(limit, type));
+}
+
+Node *music_primary()
+{
+    get_lex();
+    if (brv.lex != LEX_PERIOD) {
+        emit_error("missing period in MUSIC");
+    } else {
+        get_lex();
+        if (!lex_is_name("PLAYING"))
+            emit_error("only allowed MUSIC.PLAYING");
+        else
+            get_lex();
+    }
+    return leaf(NODE_MUSIC_PLAYING);
+}
+
+Node *varptr_primary()
+{
+    get_lex();
+    if (brv.lex != LEX_NAME) {
+        emit_error("missing variable name for VARPTR");
+        return constant_16(0);
+    }
+    if (lex_sneak_peek() == '(')
+        return array_element_address(is_16_bit_name(brv.name));
+    if (constant_search(brv.name) != nullptr) {
+        emit_error("constants doesn't have address for VARPTR");
+        get_lex();
+        return constant_16(0);
+    }
+    LabelRecord *record = variable_record();
+    get_lex();
+    return address_of(record);
+}
+
+// LEN and POS leave a missing parenthesis in place.
+bool expect_parenthesis(int kind, const char *message)
+{
+    if (brv.lex != kind) {
+        emit_error(message);
+        return false;
+    }
+    get_lex();
+    return true;
+}
+
+Node *len_primary()
+{
+    get_lex();
+    expect_parenthesis(LEX_LPAREN, "missing left parenthesis in LEN");
+    int length = 0;
+    if (brv.lex != LEX_STRING) {
+        emit_error("missing string inside LEN");
+    } else {
+        length = brv.name_size;
+        get_lex();
+    }
+    expect_parenthesis(LEX_RPAREN, "missing right parenthesis in LEN");
+    return constant_16(length);
+}
+
+// The cursor relative to the name table at $1800; the argument is only checked.
+Node *pos_primary()
+{
+    get_lex();
+    expect_parenthesis(LEX_LPAREN, "missing left parenthesis in POS");
+    int type;
+    node_delete(evaluate_level_0(&type));
+    expect_parenthesis(LEX_RPAREN, "missing right parenthesis in POS");
+    return node_create(NODE_SUB_16, 0, leaf(NODE_CURSOR), constant_16(6144));
+}
+
+Node *name_primary(int *type)
+{
+    static const struct {
+        const char *function;
+        int kind;
+        int type;
+    } one_argument[] = {
+        {"INP", NODE_INP, TYPE_8},   {"PEEK", NODE_PEEK_8, TYPE_8}, {"VPEEK", NODE_VPEEK, TYPE_8},
+        {"ABS", NODE_ABS, TYPE_16}, {"SGN", NODE_SGN, TYPE_16},
+    };
+    for (const auto &entry : one_argument) {
+        if (brv.name == entry.function) {
+            *type = entry.type;
+            return node_create(entry.kind, 0, function_argument(entry.function), nullptr);
+        }
+    }
+
+    const std::string &n = brv.name;
+    *type = TYPE_8;
+    if (n == "CONT")
+        return controller(0);
+    if (n == "CONT1")
+        return controller(1);
+    if (n == "CONT2")
+        return controller(2);
+    if (n == "MUSIC")
+        return music_primary();
+    if (n == "NTSC") {
+        get_lex();
+        return leaf(NODE_NTSC);
+    }
+    *type = TYPE_16;
+    if (n == "RANDOM")
+        return random_primary();
+    if (n == "FRAME") {
+        get_lex();
+        return leaf(NODE_FRAME);
+    }
+    if (n == "USR") {
+        get_lex();
+        return process_usr(0);
+    }
+    if (n == "VARPTR")
+        return varptr_primary();
+    if (n == "LEN")
+        return len_primary();
+    if (n == "POS")
+        return pos_primary();
+
+    if (macro_search(n) != nullptr) {
+        // The expansion joins the rest of the expression in the token stream.
+        if (replace_macro() == 0)
+            return evaluate_level_0(type);
+        *type = TYPE_8;
+        return constant_8(0);
+    }
+
+    bool wide = is_16_bit_name(n);
+    if (lex_sneak_peek() == '(') {
+        *type = wide ? TYPE_16 : TYPE_8;
+        return node_create(wide ? NODE_PEEK_16 : NODE_PEEK_8, 0, array_element_address(wide), nullptr);
+    }
+
+    if (ConstantRecord *constant = constant_search(n)) {
+        get_lex();
+        *type = wide ? TYPE_16 : TYPE_8;
+        return wide ? constant_16(constant->value) : constant_8(constant->value);
+    }
+
+    LabelRecord *record = variable_record();
+    record->flags |= LABEL_READ;
+    get_lex();
+    *type = record->flags & LABEL_TYPE_MASK;
+    Node *variable = leaf(*type == TYPE_16 ? NODE_VAR_16 : NODE_VAR_8);
+    variable->symbol = record;
+    return variable;
+}
+
+// One left-associative binary level: `operator_kind` gives the 8-bit node kind
+// of the current token, or -1 when it is not this level's operator.
+template <class Next, class Operator>
+Node *binary_level(int *type, Next next, Operator operator_kind)
+{
+    Node *left = next(type);
+    for (int kind; (kind = operator_kind()) >= 0;) {
+        get_lex();
+        int right_type;
+        Node *right = next(&right_type);
+        int common = mix_types(&left, *type, &right, right_type);
+        left = node_create(common == TYPE_8 ? kind : kind + 1, 0, left, right);
+        *type = kind >= NODE_EQ_8 && kind <= NODE_GE_8 ? TYPE_8 : common;
+    }
+    return left;
+}
+
+int name_operator(const char *keyword, int kind)
+{
+    return lex_is_name(keyword) ? kind : -1;
+}
+
+int comparison_operator()
+{
+    switch (brv.lex) {
+    case LEX_EQUAL: return NODE_EQ_8;
+    case LEX_NOT_EQUAL: return NODE_NE_8;
+    case LEX_LESS: return NODE_LT_8;
+    case LEX_LESS_EQUAL: return NODE_LE_8;
+    case LEX_GREATER: return NODE_GT_8;
+    case LEX_GREATER_EQUAL: return NODE_GE_8;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+int extend_types(Node **a, int type_a, Node **b, int type_b)
+{
+    *a = widen(*a, type_a);
+    *b = widen(*b, type_b);
+    return TYPE_16;
+}
+
+int mix_types(Node **a, int type_a, Node **b, int type_b)
+{
+    if (type_a == type_b)
+        return type_a;
+    return extend_types(a, type_a, b, type_b);
+}
+
+Node *evaluate_level_0(int *type)
+{
+    return binary_level(type, evaluate_level_1, [] { return name_operator("OR", NODE_OR_8); });
+}
+
+Node *evaluate_level_1(int *type)
+{
+    return binary_level(type, evaluate_level_2, [] { return name_operator("XOR", NODE_XOR_8); });
+}
+
+Node *evaluate_level_2(int *type)
+{
+    return binary_level(type, evaluate_level_3, [] { return name_operator("AND", NODE_AND_8); });
+}
+
+Node *evaluate_level_3(int *type)
+{
+    return binary_level(type, evaluate_level_4, comparison_operator);
+}
+
+Node *evaluate_level_4(int *type)
+{
+    return binary_level(type, evaluate_level_5, [] {
+        return brv.lex == LEX_PLUS ? NODE_ADD_8 : brv.lex == LEX_MINUS ? NODE_SUB_8 : -1;
+    });
+}
+
+// Multiplication, division and remainder always work on 16 bits.
+Node *evaluate_level_5(int *type)
+{
+    Node *left = evaluate_level_6(type);
+    for (;;) {
+        int kind;
+        if (brv.lex == LEX_MUL)
+            kind = NODE_MUL_16;
+        else if (brv.lex == LEX_DIV)
+            kind = NODE_DIV_16;
+        else if (brv.lex == LEX_MOD)
+            kind = NODE_MOD_16;
+        else
+            return left;
+        get_lex();
+        int right_type;
+        Node *right = evaluate_level_6(&right_type);
+        *type = extend_types(&left, *type, &right, right_type);
+        left = node_create(kind, 0, left, right);
+    }
+}
+
+// One prefix at most: - -X and NOT NOT X are not accepted.
+Node *evaluate_level_6(int *type)
+{
+    int kind;
+    if (brv.lex == LEX_MINUS)
+        kind = NODE_NEG_8;
+    else if (lex_is_name("NOT"))
+        kind = NODE_NOT_8;
+    else
+        return evaluate_level_7(type);
+    get_lex();
+    Node *operand = evaluate_level_7(type);
+    return node_create(*type == TYPE_16 ? kind + 1 : kind, 0, operand, nullptr);
+}
+
+Node *evaluate_level_7(int *type)
+{
+    switch (brv.lex) {
+    case LEX_LPAREN: {
+        get_lex();
+        Node *inner = evaluate_level_0(type);
+        if (brv.lex != LEX_RPAREN)
+            emit_error("missing right parenthesis");
+        else
+            get_lex();
+        return inner;
+    }
+    case LEX_STRING: {
+        int first = 0;
+        if (brv.name_size == 0 || brv.name.empty())
+            emit_error("empty string");
+        else
+            first = static_cast<unsigned char>(brv.name[0]);
+        get_lex();
+        *type = TYPE_8;
+        return constant_8(first);
+    }
+    case LEX_NUMBER: {
+        int number = brv.value;
+        bool marked = brv.name == "1";
+        get_lex();
+        *type = marked ? TYPE_8 : TYPE_16;
+        return marked ? constant_8(number) : constant_16(number);
+    }
+    case LEX_NAME:
+        return name_primary(type);
+    default:
+        emit_error("bad syntax por expression");
+        *type = TYPE_16;
+        return constant_16(0);
+    }
+}
+
+Node *process_usr(int is_call)
+{
+    if (brv.lex != LEX_NAME)
+        emit_error(is_call ? "missing function name in CALL" : "missing function name in USR");
+    FunctionRecord *function = function_search(brv.name);
+    if (function == nullptr)
+        function = function_add(brv.name);
+    get_lex();
+    Node *argument = nullptr;
+    if (brv.lex == LEX_LPAREN) {
+        get_lex();
+        int type;
+        argument = widen(evaluate_level_0(&type), type);
+        if (brv.lex != LEX_RPAREN)
+            emit_error("missing right parenthesis");
+        else
+            get_lex();
+    }
+    Node *call = node_create(NODE_USR_CALL, 0, argument, nullptr);
+    call->symbol = function;
+    return call;
+}
+
+int evaluate_expression(int convert, int wanted, int false_label)
+{
+    brv.optimized = 0;
+    int type;
+    Node *tree = evaluate_level_0(&type);
+    if (convert != 0) {
+        if (type == TYPE_16 && wanted == TYPE_8) {
+            tree = node_create(NODE_NARROW, 0, tree, nullptr);
+            type = TYPE_8;
+        } else if (type == TYPE_8 && wanted == TYPE_16) {
+            tree = node_create(NODE_WIDEN, 0, tree, nullptr);
+            type = TYPE_16;
+        }
+    }
+    if (false_label != 0) {
+        // IF #F AND 4 THEN tests the low byte alone.
+        if (tree->kind == NODE_AND_16 && tree->right->kind == NODE_CONST_16 && tree->right->value < 256
+            && tree->left->kind == NODE_VAR_16) {
+            tree->kind = NODE_AND_8;
+            tree->left->kind = NODE_VAR_8;
+            tree->right->kind = NODE_CONST_8;
+            type = TYPE_8;
+        }
+        if (tree->kind == NODE_CONST_8 || tree->kind == NODE_CONST_16) {
+            if (tree->value == 0 && convert != 2)
+                z80_1op("JP", local_label(false_label));
+            node_delete(tree);
+            return type;
+        }
+    }
+    if (convert == 2) {
+        node_delete(tree);
+        return type;
+    }
+    node_generate(tree, false_label);
+    node_delete(tree);
+    if (false_label != 0 && brv.optimized == 0) {
+        if (type == TYPE_16) {
+            z80_2op("LD", "A", "H");
+            z80_1op("OR", "L");
+        } else {
+            z80_1op("OR", "A");
+        }
+        z80_2op("JP", "Z", local_label(false_label));
+    }
+    return type;
+}

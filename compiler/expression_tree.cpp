@@ -1,0 +1,310 @@
+// Expression tree construction. node_create is also the optimiser: it folds
+// constants, keeps a lone constant on the right, turns powers of two into
+// cheaper operations and narrows 16-bit work whose result is needed as 8 bits.
+#include <cstdlib>
+#include <new>
+
+#include "brelvik.h"
+#include "expression.h"
+
+namespace {
+
+bool is_16_bit_kind(int kind)
+{
+    return kind >= NODE_OR_16 && kind <= NODE_MUL_16 ? (kind & 1) != 0 : kind == NODE_DIV_16 || kind == NODE_MOD_16;
+}
+
+// A constant operand of the size of the operation.
+bool is_constant(const Node *operand, bool wide)
+{
+    return operand != nullptr && operand->kind == (wide ? NODE_CONST_16 : NODE_CONST_8);
+}
+
+bool is_constant_value(const Node *operand, bool wide, int n)
+{
+    return is_constant(operand, wide) && operand->value == n;
+}
+
+Node *node_allocate(int kind, int value, Node *left, Node *right)
+{
+    Node *created = new (std::nothrow) Node;
+    if (created == nullptr) {
+        emit_error("out of memory");
+        std::exit(1);
+    }
+    created->kind = kind;
+    created->value = value;
+    created->left = left;
+    created->right = right;
+    created->symbol = nullptr;
+    return created;
+}
+
+// Frees one Node whose operands have been taken over elsewhere.
+void node_free_alone(Node *tree)
+{
+    tree->left = nullptr;
+    tree->right = nullptr;
+    node_delete(tree);
+}
+
+void swap_constant_right(Node *&left, Node *&right, bool wide)
+{
+    if (is_constant(left, wide)) {
+        Node *t = left;
+        left = right;
+        right = t;
+    }
+}
+
+// The 8-bit kind matching a narrowable 16-bit operation, or -1.
+int narrow_kind(const Node *x)
+{
+    switch (x->kind) {
+    case NODE_ADD_16: return NODE_ADD_8;
+    case NODE_SUB_16: return NODE_SUB_8;
+    case NODE_AND_16: return NODE_AND_8;
+    case NODE_OR_16: return NODE_OR_8;
+    case NODE_XOR_16: return NODE_XOR_8;
+    case NODE_MUL_16:
+        // An 8-bit multiplication is only ever by a power of two.
+        if (x->right != nullptr && x->right->kind == NODE_CONST_16 && is_power_of_two(x->right->value & 255))
+            return NODE_MUL_8;
+        return -1;
+    default:
+        return -1;
+    }
+}
+
+Node *narrow(Node *x)
+{
+    if (x->kind == NODE_CONST_16) {
+        x->kind = NODE_CONST_8;
+        x->value &= 255;
+        return x;
+    }
+    int kind = narrow_kind(x);
+    if (kind >= 0 && x->right->kind == NODE_CONST_16) {
+        Node *constant = x->right;
+        constant->kind = NODE_CONST_8;
+        constant->value &= 255;
+        if (x->left->kind == NODE_WIDEN) {
+            Node *widen = x->left;
+            x->kind = kind;
+            x->left = widen->left;
+            node_free_alone(widen);
+            return x;
+        }
+        Node *left = node_create(NODE_NARROW, 0, x->left, nullptr);
+        node_free_alone(x);
+        return node_allocate(kind, 0, left, constant);
+    }
+    return node_allocate(NODE_NARROW, 0, x, nullptr);
+}
+
+} // namespace
+
+bool is_power_of_two(int n)
+{
+    for (int bit = 1; bit <= 15; bit++)
+        if (n == (1 << bit))
+            return true;
+    return false;
+}
+
+void node_delete(Node *tree)
+{
+    if (tree == nullptr)
+        return;
+    node_delete(tree->left);
+    node_delete(tree->right);
+    delete tree;
+}
+
+Node *node_create(int kind, int value, Node *left, Node *right)
+{
+    bool wide = is_16_bit_kind(kind);
+    int mask = wide ? 65535 : 255;
+    bool both = is_constant(left, wide) && is_constant(right, wide);
+
+    switch (kind) {
+    case NODE_OR_8:
+    case NODE_OR_16:
+        if (both) {
+            left->value |= right->value;
+            node_delete(right);
+            return left;
+        }
+        swap_constant_right(left, right, wide);
+        if (is_constant_value(right, wide, 0)) {
+            node_delete(right);
+            return left;
+        }
+        if (is_constant_value(right, wide, mask)) {
+            node_delete(left);
+            return right;
+        }
+        break;
+    case NODE_XOR_8:
+    case NODE_XOR_16:
+        if (both) {
+            left->value ^= right->value;
+            node_delete(right);
+            return left;
+        }
+        swap_constant_right(left, right, wide);
+        if (is_constant_value(right, wide, 0)) {
+            node_delete(right);
+            return left;
+        }
+        break;
+    case NODE_AND_8:
+    case NODE_AND_16:
+        if (both) {
+            left->value &= right->value;
+            node_delete(right);
+            return left;
+        }
+        swap_constant_right(left, right, wide);
+        if (is_constant_value(right, wide, mask)) {
+            node_delete(right);
+            return left;
+        }
+        if (is_constant_value(right, wide, 0)) {
+            node_delete(left);
+            return right;
+        }
+        break;
+    case NODE_ADD_8:
+    case NODE_ADD_16:
+        if (both) {
+            left->value = (left->value + right->value) & mask;
+            node_delete(right);
+            return left;
+        }
+        // A chain of constant additions collapses into its inner constant.
+        if (wide && is_constant(right, true) && (left->kind == NODE_ADD_16 || left->kind == NODE_SUB_16)
+            && is_constant(left->right, true)) {
+            if (left->kind == NODE_ADD_16)
+                left->right->value = (left->right->value + right->value) & 65535;
+            else
+                left->right->value = (left->right->value - right->value) & 65535;
+            node_delete(right);
+            return left;
+        }
+        swap_constant_right(left, right, wide);
+        if (is_constant_value(right, wide, 0)) {
+            node_delete(right);
+            return left;
+        }
+        break;
+    case NODE_SUB_8:
+    case NODE_SUB_16:
+        if (both) {
+            left->value = (left->value - right->value) & mask;
+            node_delete(right);
+            return left;
+        }
+        if (wide && is_constant(right, true) && (left->kind == NODE_ADD_16 || left->kind == NODE_SUB_16)
+            && is_constant(left->right, true)) {
+            if (left->kind == NODE_ADD_16)
+                left->right->value = (left->right->value - right->value) & 65535;
+            else
+                left->right->value = (left->right->value + right->value) & 65535;
+            node_delete(right);
+            return left;
+        }
+        if (is_constant_value(right, wide, 0)) {
+            node_delete(right);
+            return left;
+        }
+        break;
+    case NODE_MUL_16:
+        if (both) {
+            // Unsigned, so that 65535 * 65535 cannot overflow before the cut.
+            left->value = static_cast<int>((static_cast<unsigned>(left->value) * static_cast<unsigned>(right->value)) & 65535u);
+            node_delete(right);
+            return left;
+        }
+        swap_constant_right(left, right, true);
+        if (is_constant_value(right, true, 0)) {
+            node_delete(left);
+            return right;
+        }
+        break;
+    case NODE_DIV_16:
+        // A constant division by zero stays as code: the runtime decides its result.
+        if (both && right->value != 0) {
+            left->value /= right->value;
+            node_delete(right);
+            return left;
+        }
+        if (is_constant_value(right, true, 1)) {
+            node_delete(right);
+            return left;
+        }
+        break;
+    case NODE_MOD_16:
+        if (both && right->value != 0) {
+            left->value %= right->value;
+            node_delete(right);
+            return left;
+        }
+        if (is_constant(right, true) && is_power_of_two(right->value)) {
+            right->value--;
+            kind = NODE_AND_16;
+        }
+        break;
+    case NODE_NEG_8:
+    case NODE_NEG_16:
+        wide = kind == NODE_NEG_16;
+        if (is_constant(left, wide)) {
+            left->value = (0 - left->value) & (wide ? 65535 : 255);
+            return left;
+        }
+        break;
+    case NODE_NOT_8:
+    case NODE_NOT_16:
+        wide = kind == NODE_NOT_16;
+        if (is_constant(left, wide)) {
+            left->value = ~left->value & (wide ? 65535 : 255);
+            return left;
+        }
+        break;
+    case NODE_WIDEN:
+        if (left->kind == NODE_CONST_8) {
+            left->kind = NODE_CONST_16;
+            return left;
+        }
+        break;
+    case NODE_NARROW:
+        return narrow(left);
+    case NODE_EQ_16:
+    case NODE_NE_16:
+    case NODE_LT_16:
+    case NODE_LE_16:
+    case NODE_GT_16:
+    case NODE_GE_16:
+        // An 8-bit value compared with a small constant is an 8-bit comparison.
+        if (left->kind == NODE_WIDEN && is_constant(right, true) && right->value < 256) {
+            Node *widen = left;
+            kind--;
+            right->kind = NODE_CONST_8;
+            left = widen->left;
+            node_free_alone(widen);
+        }
+        break;
+    default:
+        break;
+    }
+
+    // X <= k is X < k + 1 and X > k is X >= k + 1, unless k + 1 does not fit.
+    if ((kind == NODE_LE_8 || kind == NODE_GT_8) && is_constant(right, false) && right->value < 255) {
+        right->value++;
+        kind = kind == NODE_LE_8 ? NODE_LT_8 : NODE_GE_8;
+    } else if ((kind == NODE_LE_16 || kind == NODE_GT_16) && is_constant(right, true) && right->value < 65535) {
+        right->value++;
+        kind = kind == NODE_LE_16 ? NODE_LT_16 : NODE_GE_16;
+    }
+    return node_allocate(kind, value, left, right);
+}
