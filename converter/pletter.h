@@ -5,11 +5,12 @@
 #include <array>
 #include <vector>
 
-// Compresses `length` bytes of `input` into `compressed` (resized to the stream)
-// and writes the progress line to standard output. An empty block gives an
-// empty result and prints nothing.
+// Compresses `length` bytes of `input` and writes the progress line to standard
+// output. The result is allocated with std::malloc; the caller releases it with
+// std::free. An empty block gives no bytes (null result, length 0) and prints
+// nothing.
 void pletter(const unsigned char *input, unsigned int length,
-             std::vector<unsigned char> &compressed, unsigned int &compressed_length);
+             unsigned char **compressed, unsigned int *compressed_length);
 
 // The compressor's steps and its process-wide state, open so that a test can
 // drive one step alone on fresh state.
