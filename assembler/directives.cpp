@@ -1,0 +1,269 @@
+// The address and the image file position move independently: ORG and RB move
+// the address, FORG the file position, and emitted bytes both.
+#include "directives.h"
+
+#include "expressions.h"
+#include "instructions.h"
+
+namespace zorvex {
+
+void reset_address()
+{
+    zv.start_address = zv.default_start_address;
+    zv.address = zv.start_address;
+}
+
+void establish_origin()
+{
+    if (zv.first_time) {
+        zv.first_time = 0;
+        reset_address();
+    }
+}
+
+// The argument check shared by ORG, FORG, ALIGN and INCBIN.
+static const char* directive_argument(const char* p, int32_t* value)
+{
+    p = avoid_spaces(p);
+    zv.undefined = 0;
+    const char* end = match_expression(p, value);
+    if (!end) {
+        message(1, "Bad expression");
+        return nullptr;
+    }
+    if (zv.undefined) {
+        message(1, "Cannot use undefined labels");
+        return nullptr;
+    }
+    return end;
+}
+
+void process_org()
+{
+    int32_t value;
+    const char* end = directive_argument(zv.p, &value);
+    if (!end)
+        return;
+    if (zv.first_time) {
+        zv.first_time = 0;
+        zv.start_address = value;
+        zv.line_address = value;
+    }
+    zv.address = value;
+    check_end(end);
+}
+
+void process_forg()
+{
+    int32_t value;
+    const char* end = directive_argument(zv.p, &value);
+    if (!end)
+        return;
+    if (zv.assembler_step == 2 && zv.output)
+        std::fseek(zv.output, (long)value, SEEK_SET);
+    zv.first_time = 1;
+    check_end(end);
+}
+
+void process_align()
+{
+    int32_t value;
+    const char* end = directive_argument(zv.p, &value);
+    if (!end)
+        return;
+    if (value == 0) {
+        message(1, "ALIGN needs a value other than 0");
+        return;
+    }
+    int64_t target = (int64_t)zv.address / value * value + value;
+    for (int64_t n = target - zv.address; n > 0; n--)
+        emit_byte(0);
+    check_end(end);
+}
+
+void process_incbin(PendingIncbin& request)
+{
+    const char* p = avoid_spaces(zv.p);
+    if (*p != '"') {
+        message(1, "Missing quotes on incbin");
+        return;
+    }
+    p++;
+    std::string name;
+    while (*p != '"') {
+        if (*p == '\\' && p[1])
+            p++;
+        if (!*p) {
+            message(1, "Missing quotes on incbin");
+            return;
+        }
+        name += *p++;
+    }
+    p = avoid_spaces(p + 1);
+    int32_t offset = 0;
+    int32_t length = -1;
+    bool arguments_ok = true;
+    if (*p == ',') {
+        int32_t value;
+        p = directive_argument(p + 1, &value);
+        if (p) {
+            offset = value;
+            if (*p == ',') {
+                p = directive_argument(p + 1, &value);
+                if (p)
+                    length = value;
+            }
+        }
+        arguments_ok = p != nullptr;
+    }
+    if (arguments_ok)
+        check_end(p);
+    request.pending = true;
+    request.name = name;
+    request.offset = offset;
+    request.length = length;
+}
+
+void incbin(const std::string& name, int32_t offset, int32_t length)
+{
+    std::FILE* f = std::fopen(name.c_str(), "rb");
+    if (!f) {
+        message(1, format("Cannot open '%s' for input", name.c_str()));
+        return;
+    }
+    int64_t remaining = length;
+    if (length == -1) {
+        std::fseek(f, 0, SEEK_END);
+        long size = std::ftell(f);
+        remaining = (int64_t)size - offset;
+    }
+    std::fseek(f, (long)offset, SEEK_SET);
+    unsigned char buffer[256];
+    while (remaining > 0) {
+        size_t chunk = remaining < 256 ? (size_t)remaining : 256;
+        size_t got = std::fread(buffer, 1, chunk, f);
+        if (got == 0) {
+            message(1, format("File '%s' shorter than required length", name.c_str()));
+            break;
+        }
+        for (size_t i = 0; i < got; i++)
+            emit_byte(buffer[i]);
+        remaining -= (int64_t)got;
+    }
+    std::fclose(f);
+}
+
+void process_instruction_line()
+{
+    establish_origin();
+    int32_t count = 1;
+    if (zv.part == "TIMES") {
+        zv.undefined = 0;
+        const char* end = match_expression(zv.p, &count);
+        if (!end) {
+            message(1, "bad expression");
+            return;
+        }
+        if (zv.undefined) {
+            message(1, "non-constant expression");
+            return;
+        }
+        if (count < 0) {
+            message(1, "negative repeat count");
+            return;
+        }
+        zv.p = end;
+        separate();
+    }
+    zv.line_address = zv.address;
+    zv.g = 0;
+    // Every copy re-reads its operands, so $ is the address of that copy.
+    const char* word = zv.prev_p;
+    for (int32_t i = 0; i < count; i++) {
+        zv.p = word;
+        separate();
+        process_instruction();
+    }
+}
+
+void process_rb()
+{
+    const char* p = avoid_spaces(zv.p);
+    zv.undefined = 0;
+    int32_t value;
+    const char* end = match_expression(p, &value);
+    if (!end) {
+        std::fprintf(stderr, "Error: bad expression at line %d\n", zv.line_number);
+        return;
+    }
+    if (zv.undefined) {
+        std::fprintf(stderr, "Error: undefined size in rb at line %d\n", zv.line_number);
+        return;
+    }
+    zv.address = (int32_t)((uint32_t)zv.address + (uint32_t)value);
+    check_end(end);
+}
+
+void process_db()
+{
+    const char* p = zv.p;
+    for (;;) {
+        p = avoid_spaces(p);
+        if (*p == '"') {
+            p++;
+            while (*p != '"') {
+                if (!*p) {
+                    std::fprintf(stderr, "Error: unterminated string at line %d\n", zv.line_number);
+                    return;
+                }
+                int code;
+                const char* next = read_character(p, &code);
+                if (next == p) {
+                    // A bad escape: step over the backslash and the character it tried to escape.
+                    p += p[1] ? 2 : 1;
+                    continue;
+                }
+                emit_byte(code);
+                p = next;
+            }
+            p = avoid_spaces(p + 1);
+        } else {
+            int32_t value;
+            const char* end = match_expression(p, &value);
+            if (!end) {
+                std::fprintf(stderr, "Error: bad expression at line %d\n", zv.line_number);
+                return;
+            }
+            emit_byte(value);
+            p = end;
+        }
+        if (*p != ',') {
+            check_end(p);
+            return;
+        }
+        p++;
+    }
+}
+
+void process_dw()
+{
+    const char* p = zv.p;
+    for (;;) {
+        int32_t value;
+        const char* end = match_expression(p, &value);
+        if (!end) {
+            std::fprintf(stderr, "Error: bad expression at line %d\n", zv.line_number);
+            return;
+        }
+        emit_byte(value);
+        emit_byte(value >> 8);
+        p = end;
+        if (*p != ',') {
+            check_end(p);
+            return;
+        }
+        p++;
+    }
+}
+
+} // namespace zorvex

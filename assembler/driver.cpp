@@ -1,0 +1,201 @@
+// One first pass defines every label; the final pass, which writes the image
+// and listing, runs again while label values still move, at most five times.
+#include "driver.h"
+
+#include "directives.h"
+#include "expressions.h"
+#include "labels.h"
+#include "listing.h"
+#include "source.h"
+#include "state.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace zorvex {
+
+constexpr int max_final_runs = 5;
+
+static void to_lowercase(char* text)
+{
+    for (; *text; text++)
+        *text = (char)std::tolower((unsigned char)*text);
+}
+
+static void usage()
+{
+    std::fputs("Typical usage:\n", stderr);
+    std::fputs("zorvex game.asm -o game.rom\n", stderr);
+    std::fputs("zorvex game.asm -o game.rom -l game.lst\n", stderr);
+}
+
+// -dNAME=expression; false when the program must stop (message written).
+static bool define_from_command_line(char* arg)
+{
+    char* text = arg + 2;
+    char* equals = std::strchr(text, '=');
+    for (char* c = text; c != equals && *c; c++)
+        *c = (char)std::toupper((unsigned char)*c);
+    if (!equals)
+        return true;
+    std::string name(text, equals - text);
+    zv.undefined = 0;
+    int32_t value;
+    if (!match_expression(equals + 1, &value)) {
+        std::fputs("Error: wrong label definition\n", stderr);
+        return false;
+    }
+    if (zv.undefined) {
+        std::fputs("Error: non-constant label definition\n", stderr);
+        return false;
+    }
+    // A second -d for the same name replaces the first value.
+    define_label(name, value);
+    return true;
+}
+
+static bool read_command_line(int argc, char** argv)
+{
+    bool has_input = false;
+    for (int i = 1; i < argc; i++) {
+        char* arg = argv[i];
+        if (arg[0] != '-') {
+            if (has_input) {
+                std::fprintf(stderr, "Error: more than one input file name: %s\n", arg);
+                return false;
+            }
+            zv.input_filename = arg;
+            has_input = true;
+            continue;
+        }
+        switch (std::tolower((unsigned char)arg[1])) {
+        case 'f':
+            if (i + 1 >= argc) {
+                std::fputs("Error: no argument for -f\n", stderr);
+                return false;
+            }
+            to_lowercase(argv[++i]);
+            if (std::strcmp(argv[i], "bin") == 0) {
+                zv.default_start_address = 0;
+            } else if (std::strcmp(argv[i], "com") == 0) {
+                zv.default_start_address = 256;
+            } else {
+                std::fprintf(stderr, "Error: only 'bin', 'com' supported for -f (it is '%s')\n", argv[i]);
+                return false;
+            }
+            break;
+        case 'o':
+            if (i + 1 >= argc) {
+                std::fputs("Error: no argument for -o\n", stderr);
+                return false;
+            }
+            if (zv.has_output) {
+                std::fputs("Error: already a -o argument is present\n", stderr);
+                return false;
+            }
+            zv.output_filename = argv[++i];
+            zv.has_output = true;
+            break;
+        case 'l':
+            if (i + 1 >= argc) {
+                std::fputs("Error: no argument for -l\n", stderr);
+                return false;
+            }
+            if (zv.has_listing) {
+                std::fputs("Error: already a -l argument is present\n", stderr);
+                return false;
+            }
+            zv.listing_filename = argv[++i];
+            zv.has_listing = true;
+            break;
+        case 'd':
+            if (!define_from_command_line(arg))
+                return false;
+            break;
+        default:
+            std::fprintf(stderr, "Error: unknown argument %s\n", arg);
+            return false;
+        }
+    }
+    if (!has_input) {
+        std::fputs("No input filename provided\n", stderr);
+        return false;
+    }
+    return true;
+}
+
+static void close_files()
+{
+    if (zv.output) {
+        std::fclose(zv.output);
+        zv.output = nullptr;
+    }
+    if (zv.listing) {
+        std::fclose(zv.listing);
+        zv.listing = nullptr;
+    }
+}
+
+int zorvex_main(int argc, char** argv)
+{
+    if (argc < 2) {
+        usage();
+        return 1;
+    }
+    if (!read_command_line(argc, argv))
+        return 1;
+
+    zv.assembler_step = 1;
+    zv.first_time = 1;
+    do_assembly(zv.input_filename);
+    if (zv.errors)
+        return 1;
+    if (!zv.has_output) {
+        std::fputs("No output filename provided\n", stderr);
+        return 1;
+    }
+
+    zv.change_number = 0;
+    for (;;) {
+        zv.change = 0;
+        zv.bytes = 0;
+        if (zv.has_listing) {
+            zv.listing = std::fopen(zv.listing_filename.c_str(), "w");
+            if (!zv.listing) {
+                std::fprintf(stderr, "Error: couldn't open '%s' as listing file\n", zv.listing_filename.c_str());
+                return 1;
+            }
+        }
+        zv.output = std::fopen(zv.output_filename.c_str(), "wb");
+        if (!zv.output) {
+            std::fprintf(stderr, "Error: couldn't open '%s' as output file\n", zv.output_filename.c_str());
+            close_files();
+            return 1;
+        }
+        static char output_buffer[1 << 16];
+        std::setvbuf(zv.output, output_buffer, _IOFBF, sizeof output_buffer);
+        zv.assembler_step = 2;
+        zv.first_time = 1;
+        do_assembly(zv.input_filename);
+        if (zv.listing && !zv.change)
+            list_summary();
+        close_files();
+        if (zv.change) {
+            zv.change_number++;
+            if (zv.change_number == max_final_runs) {
+                std::fputs("Aborted: Couldn't stabilize moving label\n", stderr);
+                zv.errors++;
+            }
+        }
+        if (zv.errors) {
+            std::remove(zv.output_filename.c_str());
+            if (zv.has_listing)
+                std::remove(zv.listing_filename.c_str());
+            return 1;
+        }
+        if (!zv.change)
+            return 0;
+    }
+}
+
+} // namespace zorvex

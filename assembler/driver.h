@@ -1,0 +1,8 @@
+// Command line and pass control; returns the exit status.
+#pragma once
+
+namespace zorvex {
+
+int zorvex_main(int argc, char** argv);
+
+} // namespace zorvex

@@ -1,0 +1,88 @@
+// Process-wide state of the assembler and the small helpers every part uses.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace zorvex {
+
+// A label record: the name is the key of the store, the value its 32-bit value.
+using Label = std::pair<const std::string, int32_t>;
+
+// Everything the assembler keeps between functions lives here, so a test can
+// start any part from fresh state with reset_state().
+struct State {
+    // Pass control.
+    int assembler_step = 0;      // 1 first pass, 2 final-pass run
+    int change = 0;              // a label moved during this final-pass run
+    int change_number = 0;       // final-pass runs that ended with change set
+    int errors = 0;
+    int warnings = 0;
+    int bytes = 0;               // bytes written during this final-pass run
+    std::FILE* output = nullptr;
+    std::FILE* listing = nullptr;
+
+    // Command line.
+    std::string input_filename;
+    std::string output_filename;
+    std::string listing_filename;
+    bool has_output = false;
+    bool has_listing = false;
+    int default_start_address = 0;
+
+    // The current line and the reading position in it.
+    std::string line;
+    int line_number = 0;
+    const char* p = nullptr;
+    const char* prev_p = nullptr;
+    std::string part;
+
+    // Addresses and the byte capture for the listing.
+    int32_t address = 0;
+    int32_t start_address = 0;
+    int first_time = 1;
+    int32_t line_address = 0;
+    uint8_t generated[8] = {};
+    int g = 0;
+
+    // Expressions.
+    int undefined = 0;
+    std::string undefined_name;
+    std::string expr_name;
+
+    // Values collected by one instruction-row match.
+    int instruction_register = 0;
+    int instruction_register_2 = 0;
+    int32_t instruction_value = 0;
+    int32_t instruction_offset = 0;
+    int matched_row = -1;        // table row (0-based) of the last instruction assembled
+
+    // Labels.
+    std::unordered_map<std::string, int32_t> labels;
+    Label* last_label = nullptr;
+    std::string global_label;
+    std::string name;            // full name of the current label field
+
+    // Source files.
+    int include_depth = 0;       // files open at once, the input file included
+};
+
+extern State zv;
+
+// Deepest chain of INCLUDE files (the input file counts as one).
+constexpr int max_include_depth = 64;
+
+void reset_state();
+
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void message(int flag, const std::string& text);
+void check_end(const char* p);
+void separate();
+const char* avoid_spaces(const char* p);
+bool islabel(int c);
+bool isspace_char(int c);
+void emit_byte(int value);
+
+} // namespace zorvex
