@@ -38,16 +38,15 @@ enum {
 };
 
 // Expression types: an 8-bit value lives in A, a 16-bit one in HL.
-enum { TYPE_8 = 0, TYPE_16 = 1 };
+constexpr int TYPE_8 = 0;
+constexpr int TYPE_16 = 1;
 
 // Flags of a label record.
-enum {
-    LABEL_TYPE_MASK = 0x03,
-    LABEL_DEFINED = 0x20,
-    LABEL_VARIABLE = 0x200,
-    LABEL_READ = 0x800,
-    LABEL_ASSIGNED = 0x1000,
-};
+constexpr int LABEL_TYPE_MASK = 0x03;
+constexpr int LABEL_DEFINED = 0x20;
+constexpr int LABEL_VARIABLE = 0x200;
+constexpr int LABEL_READ = 0x800;
+constexpr int LABEL_ASSIGNED = 0x1000;
 
 // Kinds of open blocks.
 enum { LOOP_FOR = 0, LOOP_WHILE = 1, LOOP_IF = 2, LOOP_DO_TOP = 3, LOOP_DO_BOTTOM = 4 };
@@ -145,7 +144,8 @@ struct Compiler {
     int current_line = 0;
     std::string global_label;
     std::string path;
-    int include_depth = 0;
+    int include_depth = 0;      // INCLUDE files open inside the main source
+    int include_overflow = 0;   // nesting limit hit: included files are abandoned
 
     // Current token.
     int lex = LEX_END;
@@ -175,6 +175,16 @@ struct Compiler {
     int optimized = 0;
 
     // --- statement state ---
+    std::array<unsigned char, 32> bitmap{};     // BITMAP rows waiting for a full group
+    int bitmap_byte = 0;
+    std::array<int, 4> previous{};              // MUSIC letter bits remembered per channel
+    // The macro whose replacement text held the use that started each macro's
+    // latest expansion: the chain of expansions a token came from.
+    struct MacroParent {
+        MacroRecord* macro;
+        MacroRecord* parent;
+    };
+    std::vector<MacroParent> macro_parents;
 };
 
 extern Compiler brv;
@@ -188,6 +198,9 @@ int brelvik_main(int argc, char** argv);
 
 // ---------------------------------------------------------------- line loop
 void compile_basic();                       // reads brv.input to its end
+bool read_source_file(const std::string& file_name, SourceFile& file);
+// Next line of at most LINE_READ_LIMIT characters, its line end included.
+bool read_source_line(SourceFile& file, std::string& text);
 void emit_error(const std::string& message);
 void emit_warning(const std::string& message);
 
@@ -196,7 +209,10 @@ void get_lex();
 int lex_sneak_peek();
 int lex_skip_spaces();
 // Pushes one token (text copied). A token with an origin counts as pending for
-// that macro until it stops being the current token.
+// that macro until it stops being the current token (get_lex, accumulated_pop);
+// when its last pending token goes, the macro's recursion mark is cleared.
+// Re-pushing a token keeps its mark alive when given its origin (brv.lex_origin
+// for the current token).
 void accumulated_push(int kind, int value, const std::string& text, MacroRecord* origin = nullptr);
 // Pops the top of the stack into the current token, exactly as get_lex does.
 void accumulated_pop();
@@ -237,7 +253,31 @@ std::string local_label(int number);
 // Compiles the statements starting at the current token (one_line: branch of a one-line IF).
 void compile_statement(int one_line);
 // mode 0: "= expression"; 1: next DATA word (READ); 2: next DATA byte (READ BYTE).
-void compile_assignment(int mode);
+// True when an error ends the statement compiler for the line.
+bool compile_assignment(int mode);
+
+// How the statement loop goes on after a jump or block statement.
+enum {
+    FLOW_NEXT = 0,      // a ':' may start the next statement
+    FLOW_RETURN = 1,    // the statement compiler returns at once
+    FLOW_AGAIN = 2,     // the next statement follows without ':' (after ELSE, ELSEIF)
+};
+int compile_goto(int one_line);
+int compile_gosub(int one_line);
+int compile_return(int one_line);
+int compile_rem(int one_line);
+int compile_on(int one_line);
+int compile_if(int one_line);
+int compile_elseif(int one_line);
+int compile_else(int one_line);
+int compile_end(int one_line);
+int compile_for(int one_line);
+int compile_next(int one_line);
+int compile_while(int one_line);
+int compile_wend(int one_line);
+int compile_do(int one_line);
+int compile_loop(int one_line);
+int compile_exit(int one_line);
 
 // Statement entry points of the data, video, sound, bank and DEF FN statements.
 // Each is called with its keyword as the current token and leaves the first
@@ -275,3 +315,7 @@ void bank_finish();
 // --- expression declarations ---
 
 // --- statement declarations ---
+// Parses one expression that must fold to a constant; false (value 0) when it does not.
+bool constant_expression(int* value);
+// Writes the bytes of the current string token as "\tDB " lines of up to eight.
+void write_string_data();

@@ -1,0 +1,383 @@
+// Block statements: IF/ELSEIF/ELSE/END IF, FOR/NEXT, WHILE/WEND, DO/LOOP, EXIT.
+// Open blocks are kept on brv.loops, the innermost last.
+#include "brelvik.h"
+#include "expression.h"
+
+namespace {
+
+LoopRecord* innermost()
+{
+    return brv.loops.empty() ? nullptr : &brv.loops.back();
+}
+
+void jump_to(int label) { z80_1op("JP", local_label(label)); }
+void place(int label) { z80_label(local_label(label)); }
+
+// Lazily taken end label of an IF or DO.
+int exit_label(LoopRecord& loop)
+{
+    if (!loop.exit_used) {
+        if (loop.label_exit == 0)
+            loop.label_exit = new_local();
+        loop.exit_used = true;
+    }
+    return loop.label_exit;
+}
+
+int flow_after_branch_start()
+{
+    return brv.lex != LEX_END ? FLOW_AGAIN : FLOW_RETURN;
+}
+
+// A condition whose block is wrong is still read, so its tokens raise no more errors.
+void skip_condition()
+{
+    evaluate_expression(2, 0, 0);
+    if (lex_is_name("THEN"))
+        get_lex();
+}
+
+Node* convert_to(Node* tree, int type, int wanted)
+{
+    if (type == TYPE_16 && wanted == TYPE_8)
+        return node_create(NODE_NARROW, 0, tree, nullptr);
+    if (type == TYPE_8 && wanted == TYPE_16)
+        return node_create(NODE_WIDEN, 0, tree, nullptr);
+    return tree;
+}
+
+Node* variable_node(LabelRecord* variable, int type)
+{
+    Node* node = node_create(type == TYPE_16 ? NODE_VAR_16 : NODE_VAR_8, 0, nullptr, nullptr);
+    node->symbol = variable;
+    return node;
+}
+
+Node* parse_converted(int wanted)
+{
+    int type;
+    Node* tree = evaluate_level_0(&type);
+    return convert_to(tree, type, wanted);
+}
+
+}  // namespace
+
+int compile_if(int)
+{
+    get_lex();
+    int false_label = new_local();
+    evaluate_expression(0, 0, false_label);
+    if (lex_is_name("GOTO")) {
+        compile_statement(0);
+    } else if (!lex_is_name("THEN")) {
+        emit_error("missing THEN in IF");
+    } else {
+        get_lex();
+        if (brv.lex == LEX_END) {
+            LoopRecord block;
+            block.kind = LOOP_IF;
+            block.label_top = false_label;
+            brv.loops.push_back(block);
+            return FLOW_RETURN;
+        }
+        compile_statement(1);
+    }
+    int else_label = 0;
+    if (lex_is_name("ELSE")) {
+        get_lex();
+        else_label = new_local();
+        jump_to(else_label);
+    }
+    place(false_label);
+    if (else_label != 0) {
+        compile_statement(1);
+        place(else_label);
+    }
+    return FLOW_NEXT;
+}
+
+int compile_elseif(int)
+{
+    get_lex();
+    LoopRecord* block = innermost();
+    if (block == nullptr || block->kind != LOOP_IF || block->label_top == 0) {
+        emit_error(block == nullptr ? "ELSEIF without IF" : "bad nested ELSEIF");
+        skip_condition();
+        return flow_after_branch_start();
+    }
+    jump_to(exit_label(*block));
+    place(block->label_top);
+    block->label_top = new_local();
+    evaluate_expression(0, 0, block->label_top);
+    if (lex_is_name("GOTO")) {
+        compile_statement(0);
+        return FLOW_RETURN;
+    }
+    if (!lex_is_name("THEN"))
+        emit_error("missing THEN in ELSEIF");
+    else
+        get_lex();
+    return flow_after_branch_start();
+}
+
+int compile_else(int one_line)
+{
+    if (one_line)
+        return FLOW_RETURN;
+    get_lex();
+    LoopRecord* block = innermost();
+    if (block == nullptr)
+        emit_error("ELSE without IF");
+    else if (block->kind != LOOP_IF)
+        emit_error("bad nested ELSE");
+    else if (block->label_top == 0)
+        emit_error("more than one ELSE");
+    else {
+        jump_to(exit_label(*block));
+        place(block->label_top);
+        block->label_top = 0;
+    }
+    return flow_after_branch_start();
+}
+
+int compile_end(int)
+{
+    get_lex();
+    if (!lex_is_name("IF")) {
+        emit_error("wrong END");
+        return FLOW_NEXT;
+    }
+    get_lex();
+    LoopRecord* block = innermost();
+    if (block == nullptr || block->kind != LOOP_IF) {
+        emit_error("Bad nested END IF");
+        return FLOW_NEXT;
+    }
+    if (block->exit_used)
+        place(block->label_exit);
+    if (block->label_top != 0)
+        place(block->label_top);
+    brv.loops.pop_back();
+    return FLOW_NEXT;
+}
+
+int compile_for(int)
+{
+    get_lex();
+    compile_assignment(0);
+    LabelRecord* variable = label_search(brv.assigned);
+    if (variable != nullptr && (variable->flags & LABEL_VARIABLE)) {
+        variable->flags |= LABEL_READ;
+    } else {
+        // Only after a failed assignment: a record keeps the loop trees sound.
+        variable = label_add(brv.assigned);
+        variable->flags = (brv.assigned.size() > 0 && brv.assigned[0] == '#' ? TYPE_16 : TYPE_8) | LABEL_VARIABLE | LABEL_READ;
+    }
+    LoopRecord loop;
+    loop.kind = LOOP_FOR;
+    loop.var = brv.assigned;
+    int type = (!loop.var.empty() && loop.var[0] == '#') ? TYPE_16 : TYPE_8;
+    loop.label_top = new_local();
+    place(loop.label_top);
+    if (!lex_is_name("TO")) {
+        emit_error("missing TO in FOR");
+        brv.loops.push_back(loop);
+        return FLOW_NEXT;
+    }
+    get_lex();
+    Node* limit = parse_converted(type);
+    bool downward = false;
+    Node* step;
+    if (lex_is_name("STEP")) {
+        get_lex();
+        if (brv.lex == LEX_MINUS) {
+            get_lex();
+            downward = true;
+        }
+        step = parse_converted(type);
+    } else {
+        step = node_create(type == TYPE_16 ? NODE_CONST_16 : NODE_CONST_8, 1, nullptr, nullptr);
+    }
+    int add = type == TYPE_16 ? NODE_ADD_16 : NODE_ADD_8;
+    int sub = type == TYPE_16 ? NODE_SUB_16 : NODE_SUB_8;
+    loop.step = node_create(downward ? sub : add, 0, variable_node(variable, type), step);
+    int gt = type == TYPE_16 ? NODE_GT_16 : NODE_GT_8;
+    int lt = type == TYPE_16 ? NODE_LT_16 : NODE_LT_8;
+    loop.compare = node_create(downward ? lt : gt, 0, variable_node(variable, type), limit);
+    brv.loops.push_back(loop);
+    return FLOW_NEXT;
+}
+
+int compile_next(int)
+{
+    get_lex();
+    LoopRecord* loop = innermost();
+    if (loop == nullptr) {
+        emit_error("NEXT without FOR");
+        return FLOW_NEXT;
+    }
+    if (loop->kind != LOOP_FOR) {
+        emit_error("bad nested NEXT");
+        if (brv.lex == LEX_NAME)
+            get_lex();
+        return FLOW_NEXT;
+    }
+    if (brv.lex == LEX_NAME) {
+        if (brv.name != loop->var)
+            emit_error("bad nested NEXT");
+        get_lex();
+    }
+    bool is_16 = !loop->var.empty() && loop->var[0] == '#';
+    if (loop->step != nullptr) {
+        node_generate(loop->step, 0);
+        z80_2op("LD", "(brv_" + loop->var + ")", is_16 ? "HL" : "A");
+    }
+    if (loop->compare != nullptr) {
+        brv.optimized = 0;
+        node_generate(loop->compare, loop->label_top);
+        if (!brv.optimized) {
+            z80_1op("OR", "A");
+            z80_2op("JP", "Z", local_label(loop->label_top));
+        }
+    }
+    node_delete(loop->step);
+    node_delete(loop->compare);
+    if (loop->label_exit != 0)
+        place(loop->label_exit);
+    brv.loops.pop_back();
+    return FLOW_NEXT;
+}
+
+int compile_while(int)
+{
+    get_lex();
+    LoopRecord loop;
+    loop.kind = LOOP_WHILE;
+    loop.label_top = new_local();
+    loop.label_exit = new_local();
+    place(loop.label_top);
+    evaluate_expression(0, 0, loop.label_exit);
+    brv.loops.push_back(loop);
+    return FLOW_NEXT;
+}
+
+int compile_wend(int)
+{
+    get_lex();
+    LoopRecord* loop = innermost();
+    if (loop == nullptr) {
+        emit_error("WEND without WHILE");
+    } else if (loop->kind != LOOP_WHILE) {
+        emit_error("bad nested WEND");
+    } else {
+        jump_to(loop->label_top);
+        place(loop->label_exit);
+        brv.loops.pop_back();
+    }
+    return FLOW_NEXT;
+}
+
+int compile_do(int)
+{
+    get_lex();
+    LoopRecord loop;
+    loop.label_top = new_local();
+    loop.label_exit = new_local();
+    place(loop.label_top);
+    if (lex_is_name("WHILE")) {
+        get_lex();
+        evaluate_expression(0, 0, loop.label_exit);
+        loop.kind = LOOP_DO_TOP;
+    } else if (lex_is_name("UNTIL")) {
+        int until = new_local();
+        get_lex();
+        evaluate_expression(0, 0, until);
+        jump_to(loop.label_exit);
+        place(until);
+        loop.kind = LOOP_DO_TOP;
+    } else {
+        loop.kind = LOOP_DO_BOTTOM;
+    }
+    brv.loops.push_back(loop);
+    return FLOW_NEXT;
+}
+
+int compile_loop(int)
+{
+    get_lex();
+    LoopRecord* loop = innermost();
+    if (loop == nullptr) {
+        emit_error("LOOP without DO");
+    } else if (loop->kind == LOOP_DO_TOP) {
+        jump_to(loop->label_top);
+        place(loop->label_exit);
+        brv.loops.pop_back();
+    } else if (loop->kind == LOOP_DO_BOTTOM) {
+        if (lex_is_name("WHILE")) {
+            int out = new_local();
+            get_lex();
+            evaluate_expression(0, 0, out);
+            jump_to(loop->label_top);
+            place(out);
+        } else if (lex_is_name("UNTIL")) {
+            get_lex();
+            evaluate_expression(0, 0, loop->label_top);
+        } else {
+            emit_error("LOOP without condition");
+        }
+        if (loop->exit_used)
+            place(loop->label_exit);
+        brv.loops.pop_back();
+    } else {
+        emit_error("bad nested LOOP");
+    }
+    return FLOW_NEXT;
+}
+
+int compile_exit(int)
+{
+    get_lex();
+    LoopRecord* target = nullptr;
+    for (auto loop = brv.loops.rbegin(); loop != brv.loops.rend(); ++loop) {
+        if (loop->kind != LOOP_IF) {
+            target = &*loop;
+            break;
+        }
+    }
+    if (target == nullptr) {
+        emit_error("nowhere to EXIT");
+        if (brv.lex == LEX_NAME)
+            get_lex();
+        return FLOW_NEXT;
+    }
+    if (brv.lex != LEX_NAME) {
+        emit_error("missing type of EXIT, WHILE/FOR/DO");
+    } else if (brv.name == "FOR") {
+        get_lex();
+        if (target->kind != LOOP_FOR) {
+            emit_error("EXIT FOR without FOR");
+        } else {
+            if (target->label_exit == 0)
+                target->label_exit = new_local();
+            jump_to(target->label_exit);
+        }
+    } else if (brv.name == "WHILE") {
+        get_lex();
+        if (target->kind != LOOP_WHILE)
+            emit_error("EXIT WHILE without WHILE");
+        else
+            jump_to(target->label_exit);
+    } else if (brv.name == "DO") {
+        get_lex();
+        if (target->kind != LOOP_DO_TOP && target->kind != LOOP_DO_BOTTOM) {
+            emit_error("EXIT DO without DO");
+        } else {
+            target->exit_used = true;
+            jump_to(target->label_exit);
+        }
+    } else {
+        emit_error("only supported EXIT WHILE/FOR/DO");
+        get_lex();
+    }
+    return FLOW_NEXT;
+}

@@ -1,0 +1,156 @@
+// Source line loop: echoes each line, defines its label, handles PROCEDURE,
+// END and INCLUDE, and hands the rest to the statement compiler.
+#include "brelvik.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+bool is_space(int c)
+{
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
+}
+
+void report(const char* kind, const std::string& message)
+{
+    std::fprintf(stderr, "%s: %s at line %d (%s)\n", kind, message.c_str(), brv.current_line,
+                 brv.current_file.c_str());
+}
+
+void compile_include()
+{
+    SourceFile* saved_input = brv.input;
+    int saved_line = brv.current_line;
+
+    int pos = brv.line_pos;
+    while (pos < brv.line_size && is_space(static_cast<unsigned char>(brv.line[pos])))
+        pos++;
+    bool quoted = pos < brv.line_size && brv.line[pos] == '"';
+    if (quoted)
+        pos++;
+    brv.path.clear();
+    while (pos < brv.line_size && static_cast<int>(brv.path.size()) < 4095 && !(quoted && brv.line[pos] == '"'))
+        brv.path += brv.line[pos++];
+    if (quoted) {
+        if (pos < brv.line_size && brv.line[pos] == '"')
+            pos++;
+        else
+            emit_error("missing quotes in INCLUDE");
+    } else {
+        while (!brv.path.empty() && is_space(static_cast<unsigned char>(brv.path.back())))
+            brv.path.pop_back();
+    }
+    brv.line_pos = pos;
+
+    SourceFile file;
+    if (brv.include_depth >= INCLUDE_DEPTH_LIMIT) {
+        emit_error("too many nested INCLUDE files");
+        brv.include_overflow = 1;
+    } else if (read_source_file(brv.path, file)) {
+        brv.include_depth++;
+        brv.input = &file;
+        compile_basic();
+        brv.include_depth--;
+    } else {
+        emit_error("INCLUDE not successful");
+    }
+
+    brv.input = saved_input;
+    brv.current_line = saved_line;
+    brv.lex = LEX_END;
+}
+
+void compile_line()
+{
+    LabelRecord* line_label = nullptr;
+    if (brv.lex == LEX_LABEL) {
+        if (brv.value == 0)
+            brv.global_label = brv.name;
+        line_label = label_find_or_add(brv.name);
+        if (line_label->flags & LABEL_DEFINED)
+            emit_error("already defined '" + brv.name + "' label");
+        line_label->flags |= LABEL_DEFINED;
+        z80_label("brv_" + brv.name);
+        get_lex();
+    }
+    if (brv.lex == LEX_NAME) {
+        if (brv.name == "PROCEDURE") {
+            if (line_label == nullptr)
+                emit_error("PROCEDURE without label in same line");
+            if (brv.inside_proc != nullptr)
+                emit_error("starting PROCEDURE without ENDing previous PROCEDURE");
+            get_lex();
+            brv.inside_proc = line_label;
+        } else if (brv.name == "END" && lex_sneak_peek() != 'I') {
+            if (brv.inside_proc == nullptr)
+                emit_warning("END without PROCEDURE");
+            get_lex();
+            z80_noop("RET");
+            brv.inside_proc = nullptr;
+        } else if (brv.name == "INCLUDE") {
+            compile_include();
+        } else {
+            compile_statement(0);
+        }
+    }
+    if (brv.lex != LEX_END)
+        emit_error("Extra characters");
+}
+
+}  // namespace
+
+bool read_source_file(const std::string& file_name, SourceFile& file)
+{
+    std::ifstream stream(file_name, std::ios::binary);
+    if (!stream)
+        return false;
+    std::ostringstream text;
+    text << stream.rdbuf();
+    file.data = text.str();
+    file.pos = 0;
+    return true;
+}
+
+bool read_source_line(SourceFile& file, std::string& text)
+{
+    if (file.pos >= file.data.size())
+        return false;
+    std::size_t end = file.data.find('\n', file.pos);
+    std::size_t stop = end == std::string::npos ? file.data.size() : end + 1;
+    if (stop - file.pos > static_cast<std::size_t>(LINE_READ_LIMIT))
+        stop = file.pos + LINE_READ_LIMIT;
+    text.assign(file.data, file.pos, stop - file.pos);
+    file.pos = stop;
+    return true;
+}
+
+void emit_error(const std::string& message)
+{
+    report("ERROR", message);
+    brv.err_code = 1;
+}
+
+void emit_warning(const std::string& message)
+{
+    report("Warning", message);
+}
+
+void compile_basic()
+{
+    brv.current_line = 0;
+    if (brv.include_depth == 0)
+        brv.include_overflow = 0;
+    std::string text;
+    while (!(brv.include_overflow && brv.include_depth > 0) && read_source_line(*brv.input, text)) {
+        brv.current_line++;
+        if (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        output_write("\t; " + text + "\n");
+        lex_start_line(text);
+        compile_line();
+    }
+}

@@ -1,0 +1,53 @@
+// The five symbol tables: chained hash tables of 1103 buckets sharing one hash.
+#include "brelvik.h"
+
+#include <cstdint>
+
+int label_hash_value(const std::string& name)
+{
+    std::uint32_t h = 0;
+    for (unsigned char byte : name)
+        h = h * 11u + byte;
+    return static_cast<int>(h % HASH_SIZE);
+}
+
+namespace {
+
+template <class Record>
+Record* table_search(HashTable<Record>& table, const std::string& name)
+{
+    for (Record* record = table.buckets[label_hash_value(name)]; record != nullptr; record = record->next)
+        if (record->name == name)
+            return record;
+    return nullptr;
+}
+
+template <class Record>
+Record* table_add(HashTable<Record>& table, const std::string& name)
+{
+    Record& record = table.records.emplace_back();
+    record.name = name;
+    Record*& head = table.buckets[label_hash_value(name)];
+    record.next = head;
+    head = &record;
+    return &record;
+}
+
+}  // namespace
+
+LabelRecord* label_search(const std::string& name) { return table_search(brv.label_hash, name); }
+LabelRecord* label_add(const std::string& name) { return table_add(brv.label_hash, name); }
+ArrayRecord* array_search(const std::string& name) { return table_search(brv.array_hash, name); }
+ArrayRecord* array_add(const std::string& name) { return table_add(brv.array_hash, name); }
+FunctionRecord* function_search(const std::string& name) { return table_search(brv.function_hash, name); }
+FunctionRecord* function_add(const std::string& name) { return table_add(brv.function_hash, name); }
+ConstantRecord* constant_search(const std::string& name) { return table_search(brv.constant_hash, name); }
+ConstantRecord* constant_add(const std::string& name) { return table_add(brv.constant_hash, name); }
+MacroRecord* macro_search(const std::string& name) { return table_search(brv.macro_hash, name); }
+MacroRecord* macro_add(const std::string& name) { return table_add(brv.macro_hash, name); }
+
+LabelRecord* label_find_or_add(const std::string& name)
+{
+    LabelRecord* label = label_search(name);
+    return label != nullptr ? label : label_add(name);
+}

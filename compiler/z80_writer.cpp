@@ -1,0 +1,135 @@
+// Output writer: formats labels and instructions into the generated code and
+// tracks which operand texts registers A and HL are known to hold, so that a
+// reload of the same operand can be dropped.
+#include "brelvik.h"
+
+#include <cstdio>
+
+namespace {
+
+void forget_a() { brv.z80_a_content.clear(); }
+void forget_hl() { brv.z80_hl_content.clear(); }
+bool starts_with_digit(const std::string& s) { return !s.empty() && s[0] >= '0' && s[0] <= '9'; }
+bool starts_with_paren(const std::string& s) { return !s.empty() && s[0] == '('; }
+
+void track_load(const std::string& target, const std::string& source)
+{
+    if (target == "L" || target == "H")
+        forget_hl();
+    if (target == "HL")
+        brv.z80_hl_content = source;
+    else if (source == "HL")
+        brv.z80_hl_content = target;
+    if (target == "A" && source == "(HL)") {
+        forget_a();
+        return;
+    }
+    if (target == "(HL)" && source == "A")
+        return;
+    if (target == "A") {
+        if (starts_with_digit(source) || starts_with_paren(source))
+            brv.z80_a_content = source;
+        else
+            forget_a();
+        return;
+    }
+    if (source == "A" && starts_with_paren(target))
+        brv.z80_a_content = target;
+}
+
+}  // namespace
+
+void output_write(const std::string& text)
+{
+    brv.output += text;
+}
+
+void z80_label(const std::string& label)
+{
+    brv.output += label;
+    brv.output += ":\n";
+    forget_a();
+    forget_hl();
+}
+
+void z80_noop(const std::string& mnemonic)
+{
+    brv.output += '\t';
+    brv.output += mnemonic;
+    brv.output += '\n';
+    forget_a();
+    forget_hl();
+}
+
+void z80_1op(const std::string& mnemonic, const std::string& operand)
+{
+    brv.output += '\t';
+    brv.output += mnemonic;
+    brv.output += ' ';
+    brv.output += operand;
+    brv.output += '\n';
+    const std::string& m = mnemonic;
+    if (m == "PUSH" || m == "CP" || m == "DW" || m == "ORG" || m == "FORG") {
+    } else if (m == "POP") {
+        if (operand == "AF")
+            forget_a();
+        else if (operand == "HL")
+            forget_hl();
+    } else if (m == "CALL" || m == "JP") {
+        forget_a();
+        forget_hl();
+    } else if (m == "SUB" || m == "OR" || m == "XOR" || m == "AND") {
+        forget_a();
+    } else if (m == "SRL") {
+        if (operand == "H")
+            forget_hl();
+    } else if (m == "RR") {
+        if (operand == "L")
+            forget_hl();
+    } else if (m == "INC" || m == "DEC") {
+        if (operand == "H" || operand == "L" || operand == "HL")
+            forget_hl();
+        else if (operand == "A" || operand == "(HL)")
+            forget_a();
+    } else {
+        std::fprintf(stderr, "z80_1op: not found mnemonic %s\n", mnemonic.c_str());
+    }
+}
+
+void z80_2op(const std::string& mnemonic, const std::string& operand1, const std::string& operand2)
+{
+    const std::string& m = mnemonic;
+    if (m == "LD") {
+        if (operand1 == "A" && !brv.z80_a_content.empty() && operand2 == brv.z80_a_content)
+            return;
+        if (operand1 == "HL" && !brv.z80_hl_content.empty() && operand2 == brv.z80_hl_content)
+            return;
+    }
+    brv.output += '\t';
+    brv.output += mnemonic;
+    brv.output += ' ';
+    brv.output += operand1;
+    brv.output += ',';
+    brv.output += operand2;
+    brv.output += '\n';
+    if (m == "JP" || m == "JR" || m == "OUT" || m == "RES" || m == "SET") {
+    } else if (m == "EX") {
+        forget_hl();
+    } else if (m == "IN") {
+        forget_a();
+    } else if (m == "ADD" || m == "SBC") {
+        if (operand1 == "A")
+            forget_a();
+        else
+            forget_hl();
+    } else if (m == "LD") {
+        track_load(operand1, operand2);
+    } else {
+        std::fprintf(stderr, "z80_2op: not found mnemonic %s\n", mnemonic.c_str());
+    }
+}
+
+void z80_empty()
+{
+    forget_a();
+}
