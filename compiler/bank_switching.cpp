@@ -1,0 +1,125 @@
+// Bank switching: BANK ROM, BANK SELECT, BANK n and the closing of a bank.
+#include "brelvik.h"
+
+#include <cstdio>
+
+namespace {
+
+bool coleco_layout() { return brv.machine == 0 || brv.machine == 3; }
+
+int bank_mask()
+{
+    switch (brv.bank_rom_size) {
+    case 128: return 7;
+    case 256: return 15;
+    case 512: return 31;
+    default: return 63;
+    }
+}
+
+// Low byte of the first ColecoVision bank selector address for the ROM size.
+int selector_base()
+{
+    switch (brv.bank_rom_size) {
+    case 128: return 0xf8;
+    case 256: return 0xf0;
+    case 512: return 0xe0;
+    default: return 0xc0;
+    }
+}
+
+std::string format(const char* pattern, int value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+bool bank_rom()
+{
+    get_lex();
+    if (brv.lex != LEX_NUMBER) {
+        emit_error("Bad syntax for BANK ROM");
+        return false;
+    }
+    int size = brv.value;
+    if (size != 128 && size != 256 && size != 512 && size != 1024) {
+        emit_error("BANK ROM not 128, 256, 512 or 1024");
+    } else if (brv.bank_switching) {
+        emit_error("BANK ROM used twice");
+    } else {
+        brv.bank_switching = 1;
+        brv.bank_rom_size = size;
+        brv.bank_current = 0;
+    }
+    get_lex();
+    return false;
+}
+
+bool bank_select()
+{
+    get_lex();
+    int bank = 0;
+    if (!constant_expression(&bank)) {
+        emit_error("not a constant expression in BANK SELECT");
+        return true;
+    }
+    if (!brv.bank_switching)
+        emit_error("Using BANK SELECT without BANK ROM");
+    if (coleco_layout())
+        bank--;
+    bank &= bank_mask();
+    if (brv.machine == 1 || brv.machine == 2) {
+        z80_2op("LD", "A", std::to_string(bank));
+        z80_2op("LD", brv.machine == 1 ? "($fffe)" : "($7000)", "A");
+    } else {
+        z80_2op("LD", "A", format("($%04x)", 0xff00 | selector_base() | bank));
+    }
+    return false;
+}
+
+bool bank_start()
+{
+    int bank = 0;
+    if (!constant_expression(&bank)) {
+        emit_error("not a constant expression in BANK SELECT");
+        return true;
+    }
+    if (!brv.bank_switching)
+        emit_error("Using BANK without BANK ROM");
+    int physical = (coleco_layout() ? bank - 1 : bank) & bank_mask();
+    bank_finish();
+    z80_1op("FORG", format("$%05x", physical * 16384));
+    z80_1op("ORG", brv.machine == 1 ? "$4000" : brv.machine == 2 ? "$8000" : "$c000");
+    brv.bank_current = bank;
+    z80_empty();
+    return false;
+}
+
+}  // namespace
+
+bool compile_bank()
+{
+    get_lex();
+    if (lex_is_name("ROM"))
+        return bank_rom();
+    if (lex_is_name("SELECT"))
+        return bank_select();
+    return bank_start();
+}
+
+void bank_finish()
+{
+    int bank = brv.bank_current;
+    if (brv.machine == 1) {
+        output_write(bank == 0 ? "\tTIMES $3fff-$ DB $ff\n" : "\tTIMES $7fff-$ DB $ff\n");
+        output_write(format("\tDB $%02x\n", bank));
+    } else if (brv.machine == 2) {
+        output_write(bank == 0 ? "\tTIMES $7fff-$ DB $ff\n" : "\tTIMES $bfff-$ DB $ff\n");
+        output_write(format("\tDB $%02x\n", bank));
+    } else {
+        output_write(bank == 0 ? "\tTIMES $bfbf-$ DB $ff\n" : "\tTIMES $ffbf-$ DB $ff\n");
+        output_write(format("\tDB $%02x\n", ((bank - 1) & 0x3f) | selector_base()));
+        output_write("\tTIMES $40 DB $ff\n");
+    }
+}

@@ -1,0 +1,197 @@
+// DEF FN macros: definition as a token list, and expansion onto the pushed-back token stack.
+#include "brelvik.h"
+
+namespace {
+
+constexpr std::size_t MAX_PARAMETERS = 32;
+
+// The current token as a pushed-back entry (string bytes counted by name_size).
+Token current_token()
+{
+    Token token;
+    token.kind = brv.lex;
+    token.value = brv.value;
+    token.text = brv.name;
+    if (brv.lex == LEX_STRING && brv.name_size >= 0 && static_cast<std::size_t>(brv.name_size) < token.text.size())
+        token.text.resize(static_cast<std::size_t>(brv.name_size));
+    token.origin = brv.lex_origin;
+    return token;
+}
+
+MacroRecord* parent_of(MacroRecord* macro)
+{
+    for (const auto& link : brv.macro_parents)
+        if (link.macro == macro)
+            return link.parent;
+    return nullptr;
+}
+
+void set_parent(MacroRecord* macro, MacroRecord* parent)
+{
+    for (auto& link : brv.macro_parents) {
+        if (link.macro == macro) {
+            link.parent = parent;
+            return;
+        }
+    }
+    brv.macro_parents.push_back({macro, parent});
+}
+
+// True when `macro` is `origin` or one of the macros whose expansion led to it:
+// a use coming from its own replacement text, directly or through other macros.
+bool expanding(MacroRecord* macro, MacroRecord* origin)
+{
+    std::size_t steps = 0;
+    for (MacroRecord* m = origin; m != nullptr && steps <= brv.macro_parents.size(); m = parent_of(m), steps++)
+        if (m == macro)
+            return true;
+    return false;
+}
+
+void push_token(const Token& token)
+{
+    accumulated_push(token.kind, token.value, token.text, token.origin);
+}
+
+// Collects the arguments of a use; the current token is the one after "(".
+void collect_arguments(std::vector<std::vector<Token>>& arguments)
+{
+    std::size_t count = arguments.size();
+    for (std::size_t i = 0;;) {
+        int depth = 0;
+        while (brv.lex != LEX_END && (depth > 0 || (brv.lex != LEX_COMMA && brv.lex != LEX_RPAREN))) {
+            if (brv.lex == LEX_LPAREN)
+                depth++;
+            else if (brv.lex == LEX_RPAREN)
+                depth--;
+            arguments[i].push_back(current_token());
+            get_lex();
+        }
+        if (brv.lex == LEX_COMMA && i + 1 < count) {
+            get_lex();
+            i++;
+            continue;
+        }
+        if (brv.lex == LEX_RPAREN && i + 1 == count) {
+            get_lex();
+            return;
+        }
+        emit_error("syntax error in call to FN");
+        return;
+    }
+}
+
+}  // namespace
+
+bool compile_def()
+{
+    get_lex();
+    if (!lex_is_name("FN")) {
+        emit_error("syntax error for DEF FN");
+        return false;
+    }
+    get_lex();
+    if (brv.lex != LEX_NAME) {
+        emit_error("missing function name for DEF FN");
+        return false;
+    }
+    if (macro_search(brv.name) != nullptr) {
+        emit_error("DEF FN name already defined");
+        while (brv.lex != LEX_END)  // the whole definition is dropped
+            get_lex();
+        return false;
+    }
+    std::string function = brv.name;
+    get_lex();
+    std::vector<std::string> parameters;
+    if (brv.lex == LEX_LPAREN) {
+        for (;;) {
+            get_lex();
+            if (brv.lex != LEX_NAME) {
+                emit_error("syntax error in argument list for DEF FN");
+                break;
+            }
+            if (parameters.size() == MAX_PARAMETERS) {
+                emit_error("More than 32 arguments in DEF FN");
+                break;
+            }
+            parameters.push_back(brv.name);
+            get_lex();
+            if (brv.lex == LEX_COMMA)
+                continue;
+            if (brv.lex == LEX_RPAREN) {
+                get_lex();
+            } else {
+                emit_error("syntax error in argument list for DEF FN");
+            }
+            break;
+        }
+    }
+    MacroRecord* macro = macro_add(function);
+    macro->parameters = static_cast<int>(parameters.size());
+    if (brv.lex != LEX_EQUAL) {
+        emit_error("missing = in DEF FN");
+        return false;
+    }
+    get_lex();
+    while (brv.lex != LEX_END) {
+        if (brv.lex == LEX_OTHER) {
+            emit_error("bad syntax inside DEF FN replacement text");
+            break;
+        }
+        Token token = current_token();
+        token.origin = nullptr;
+        if (brv.lex == LEX_NAME) {
+            for (std::size_t i = 0; i < parameters.size(); i++) {
+                if (parameters[i] == brv.name) {
+                    token.kind = LEX_OTHER;
+                    token.value = static_cast<int>(i);
+                    token.text.clear();
+                    break;
+                }
+            }
+        }
+        macro->replacement.push_back(std::move(token));
+        get_lex();
+    }
+    return false;
+}
+
+int replace_macro()
+{
+    MacroRecord* macro = macro_search(brv.name);
+    MacroRecord* origin = brv.lex_origin;   // where the use itself came from
+    get_lex();
+    if (macro == nullptr)
+        return 1;
+    if (expanding(macro, origin)) {
+        emit_error("Recursion in FN name");
+        return 1;
+    }
+    std::vector<std::vector<Token>> arguments(static_cast<std::size_t>(macro->parameters));
+    if (macro->parameters > 0) {
+        if (brv.lex != LEX_LPAREN) {
+            emit_error("missing left parenthesis in call to FN");
+            return 1;
+        }
+        get_lex();
+        collect_arguments(arguments);
+    }
+    set_parent(macro, origin);
+    macro->recursion = 1;
+    push_token(current_token());
+    for (std::size_t i = macro->replacement.size(); i-- > 0;) {
+        const Token& token = macro->replacement[i];
+        if (token.kind == LEX_OTHER) {
+            const auto& argument = arguments[static_cast<std::size_t>(token.value)];
+            for (std::size_t j = argument.size(); j-- > 0;)
+                push_token(argument[j]);
+        } else {
+            Token copy = token;
+            copy.origin = macro;
+            push_token(copy);
+        }
+    }
+    accumulated_pop();
+    return 0;
+}

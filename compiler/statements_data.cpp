@@ -1,0 +1,295 @@
+// Data and memory statements: DIM, CONST, DATA, READ, RESTORE, POKE, OUT, CALL, ASM.
+#include "brelvik.h"
+#include "expression.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string hex_byte(int value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "$%02x", value & 0xff);
+    return text;
+}
+
+std::string hex_word(int value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "$%04x", value & 0xffff);
+    return text;
+}
+
+// Reads past `kind` when it is current, else reports `message`.
+void expect(int kind, const char* message)
+{
+    if (brv.lex == kind)
+        get_lex();
+    else
+        emit_error(message);
+}
+
+int type_bits(const std::string& name)
+{
+    return !name.empty() && name[0] == '#' ? TYPE_16 : TYPE_8;
+}
+
+// The variable record of `name`, created when absent or when the name is taken by a label.
+LabelRecord* variable_find_or_add(const std::string& name)
+{
+    LabelRecord* record = label_search(name);
+    if (record != nullptr && (record->flags & LABEL_VARIABLE) == 0) {
+        emit_error("variable name '" + name + "' already defined with other purpose");
+        record = nullptr;
+    }
+    if (record == nullptr) {
+        record = label_add(name);
+        record->flags = type_bits(name) | LABEL_VARIABLE;
+    }
+    return record;
+}
+
+// DATA VARPTR name(index) or VARPTR name: one word holding an address.
+void data_varptr()
+{
+    if (brv.lex != LEX_NAME) {
+        emit_error("missing variable name for VARPTR");
+        return;
+    }
+    std::string name = brv.name;
+    if (lex_sneak_peek() == '(') {
+        const char* prefix = "array_";
+        if (array_search(name) == nullptr) {
+            prefix = "brv_";
+            if (label_find_or_add(name)->flags & LABEL_VARIABLE)
+                emit_error("using array but not defined");
+        }
+        get_lex();
+        expect(LEX_LPAREN, "missing left parenthesis in array access");
+        int index = 0;
+        if (!constant_expression(&index))
+            emit_error("not a constant expression in array access");
+        expect(LEX_RPAREN, "missing right parenthesis in array access");
+        int offset = type_bits(name) == TYPE_16 ? index * 2 : index;
+        output_write("\tDW " + std::string(prefix) + name + "+" + std::to_string(offset) + "\n");
+        return;
+    }
+    if (constant_search(name) != nullptr) {
+        emit_error("constants doesn't have address for VARPTR");
+        get_lex();
+        return;
+    }
+    variable_find_or_add(name);
+    get_lex();
+    output_write("\tDW brv_" + name + "\n");
+}
+
+// The bytes of a string as "\tDB " lines of at most eight.
+void write_bytes(const std::string& bytes)
+{
+    for (std::size_t start = 0; start < bytes.size(); start += 8) {
+        std::string text = "\tDB ";
+        for (std::size_t i = start; i < bytes.size() && i < start + 8; i++) {
+            if (i != start)
+                text += ',';
+            text += hex_byte(static_cast<unsigned char>(bytes[i]));
+        }
+        output_write(text + "\n");
+    }
+}
+
+// The current string token's bytes.
+std::string string_bytes()
+{
+    return brv.name.substr(0, static_cast<std::size_t>(brv.name_size));
+}
+
+}  // namespace
+
+bool constant_expression(int* value)
+{
+    int type = TYPE_8;
+    Node* tree = evaluate_level_0(&type);
+    bool constant = tree != nullptr && (tree->kind == NODE_CONST_8 || tree->kind == NODE_CONST_16);
+    *value = constant ? tree->value : 0;
+    node_delete(tree);
+    return constant;
+}
+
+// Writes the current string's bytes as DB lines (also used by PRINT).
+void write_string_data()
+{
+    write_bytes(string_bytes());
+}
+
+bool compile_dim()
+{
+    for (;;) {
+        get_lex();
+        if (brv.lex != LEX_NAME) {
+            emit_error("missing name in DIM");
+            return false;
+        }
+        std::string name = brv.name;
+        get_lex();
+        int count = 10;     // the automatic size, kept when the count is missing
+        if (brv.lex == LEX_LPAREN) {
+            get_lex();
+            if (!constant_expression(&count)) {
+                emit_error("not a constant expression in DIM");
+                return false;
+            }
+            expect(LEX_RPAREN, "missing right parenthesis in DIM");
+        } else {
+            emit_error("missing left parenthesis in DIM");
+        }
+        if (array_search(name) != nullptr)
+            emit_error("array already defined");
+        else
+            array_add(name)->length = count;
+        if (brv.lex != LEX_COMMA)
+            return false;
+    }
+}
+
+bool compile_const()
+{
+    get_lex();
+    if (brv.lex != LEX_NAME) {
+        emit_error("name required for constant assignment");
+        return true;
+    }
+    ConstantRecord* record = constant_search(brv.name);
+    if (record != nullptr)
+        emit_error("constant redefined");
+    else
+        record = constant_add(brv.name);
+    get_lex();
+    if (brv.lex != LEX_EQUAL) {
+        emit_error("required '=' for constant assignment");
+        return false;
+    }
+    get_lex();
+    int value = 0;
+    if (constant_expression(&value))
+        record->value = value;
+    else
+        emit_error("not a constant expression in CONST");
+    return false;
+}
+
+bool compile_data()
+{
+    get_lex();
+    bool bytes = lex_is_name("BYTE");
+    if (bytes)
+        get_lex();
+    for (;;) {
+        if (bytes && brv.lex == LEX_STRING) {
+            write_string_data();
+            get_lex();
+        } else if (!bytes && lex_is_name("VARPTR")) {
+            get_lex();
+            data_varptr();
+        } else {
+            int value = 0;
+            if (!constant_expression(&value))
+                emit_error("not a constant expression in CONST");
+            output_write(bytes ? "\tDB " + hex_byte(value) + "\n" : "\tDW " + hex_word(value) + "\n");
+        }
+        if (brv.lex != LEX_COMMA)
+            return false;
+        get_lex();
+    }
+}
+
+bool compile_read()
+{
+    get_lex();
+    int mode = 1;
+    if (lex_is_name("BYTE")) {
+        get_lex();
+        mode = 2;
+    }
+    for (;;) {
+        if (compile_assignment(mode))
+            return true;
+        if (brv.lex != LEX_COMMA)
+            return false;
+        get_lex();
+    }
+}
+
+bool compile_restore()
+{
+    get_lex();
+    if (brv.lex != LEX_NAME) {
+        emit_error("bad syntax for RESTORE");
+        return false;
+    }
+    label_find_or_add(brv.name);
+    z80_2op("LD", "HL", "brv_" + brv.name);
+    z80_2op("LD", "(read_pointer)", "HL");
+    get_lex();
+    return false;
+}
+
+bool compile_poke()
+{
+    get_lex();
+    evaluate_expression(1, TYPE_16, 0);
+    z80_1op("PUSH", "HL");
+    expect(LEX_COMMA, "missing comma in POKE");
+    evaluate_expression(1, TYPE_8, 0);
+    z80_1op("POP", "HL");
+    z80_2op("LD", "(HL)", "A");
+    return false;
+}
+
+bool compile_out()
+{
+    get_lex();
+    evaluate_expression(1, TYPE_8, 0);
+    z80_2op("LD", "C", "A");
+    z80_1op("PUSH", "BC");
+    expect(LEX_COMMA, "missing comma in OUT");
+    evaluate_expression(1, TYPE_8, 0);
+    z80_1op("POP", "BC");
+    z80_2op("OUT", "(C)", "A");
+    return false;
+}
+
+bool compile_call()
+{
+    get_lex();
+    Node* tree = process_usr(1);
+    node_generate(tree, 0);
+    node_delete(tree);
+    return false;
+}
+
+bool compile_asm()
+{
+    const std::string& line = brv.line;
+    int size = brv.line_size;
+    auto blank = [&](int pos) {
+        char c = line[static_cast<std::size_t>(pos)];
+        return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
+    };
+    int start = brv.line_pos;
+    int word = start;
+    while (word < size && blank(word))
+        word++;
+    int end = word;
+    while (end < size && !blank(end))
+        end++;
+    if (end > word && line[static_cast<std::size_t>(end - 1)] == ':')
+        start = word;
+    output_write(line.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(size - start)) + "\n");
+    brv.line_pos = size;
+    brv.lex = LEX_END;
+    // The text may change any register.
+    brv.z80_a_content.clear();
+    brv.z80_hl_content.clear();
+    return false;
+}
