@@ -3,12 +3,7 @@
 #include <cstring>
 
 #include "mosalo.h"
-#if __has_include("pletter.h")
 #include "pletter.h"
-#else
-#include <cstdlib>
-static void pletter(const unsigned char *, unsigned int, unsigned char **, unsigned int *) { std::abort(); }
-#endif
 
 namespace mosalo {
 
