@@ -468,7 +468,8 @@ Node *process_usr(int is_call)
     if (brv.lex == LEX_LPAREN) {
         get_lex();
         int type;
-        argument = widen(evaluate_level_0(&type), type);
+        argument = evaluate_level_0(&type);
+        argument = widen(argument, type);
         if (brv.lex != LEX_RPAREN)
             emit_error("missing right parenthesis");
         else
