@@ -8,7 +8,7 @@ mkbmp.py OUT WIDTH HEIGHT [--bits 8|24|32] [--topdown] [--rows R/R/...]
         the pattern is repeated to fill the picture (default: all 1, black).
 --at X,Y:ROWS  paints ROWS (same form) with its top-left pixel at X,Y.
 --gradient: a smooth photo-like picture instead of palette colours.
---cells N: N distinct 8x8 cells (each cell a different pattern byte pair), then repeats.
+--cells N: N distinct 8x8 cells (up to 512), then they repeat.
 --truncate N: drop the last N bytes of the file.
 --set: overwrite a little-endian header field after writing (e.g. 28:2:16).
 """
@@ -63,9 +63,9 @@ def main(argv):
                 pic[y][x] = (int(b) & 255, int(g) & 255, int(r) & 255)
             elif cells:
                 n = ((y // 8) * (width // 8) + x // 8) % cells
-                # cell n: pattern byte n on colour pair (15, 1) for n < 256, else shifted colours
+                # cell n: pattern byte n & 255, colour 15 on 1 (on 4 from cell 256 on)
                 on = (n >> (7 - x % 8)) & 1
-                pic[y][x] = 15 if on else 1
+                pic[y][x] = 15 if on else (1 if n < 256 else 4)
             else:
                 row = pattern[y % len(pattern)]
                 pic[y][x] = int(row[x % len(row)], 16)
