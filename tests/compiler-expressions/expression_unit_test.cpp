@@ -686,6 +686,3 @@ TEST(ErrorsMore, LabelUsedAsVariableReportsOnce)
 }
 
 } // namespace
-
-// The statement compiler is linked from the library when present.
-__attribute__((weak)) void compile_statement(int) {}

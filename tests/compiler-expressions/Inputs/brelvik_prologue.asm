@@ -1,0 +1,2 @@
+	; stand-in runtime: start
+;BRELVIK MARK DON'T CHANGE
