@@ -1,0 +1,159 @@
+# Probe procedures loaded into openMSX by openmsx_run.py.
+# The clock of a test starts when the CPU first reaches the cartridge's own
+# start address (::start_pc, under ::start_cond); all times are emulated
+# seconds from there. Results go to files in ::probe_dir, since Tcl output
+# to stdout is not shown.
+
+set ::probe_fast 0
+set ::probe_fast_pcs {}
+set ::probe_t0 -1
+
+proc probe_count_fast {} {
+	incr ::probe_fast
+	if {[llength $::probe_fast_pcs] < 8} {
+		lappend ::probe_fast_pcs [format "PC=%04X line=%d" [reg PC] [machine_info VDP_msx_y_pos]]
+	}
+}
+set VDP.too_fast_vram_access_callback probe_count_fast
+
+proc probe_fail {message} {
+	set f [open [file join $::probe_dir failure.txt] w]
+	puts $f $message
+	close $f
+	exit 3
+}
+
+proc probe_write_section {f name data} {
+	puts -nonewline $f "$name [string length $data]\n"
+	puts -nonewline $f $data
+}
+
+proc probe_has {debuggable} {
+	expr {[lsearch -exact [debug list] $debuggable] >= 0}
+}
+
+proc probe_now {} {
+	expr {[machine_info time] - $::probe_t0}
+}
+
+# One snapshot file: memory as the CPU sees it, VRAM, VDP and sound-chip
+# registers, CPU registers, and the too-fast VRAM access count so far.
+proc probe_snapshot {name} {
+	set f [open [file join $::probe_dir $name] w]
+	fconfigure $f -translation binary
+	probe_write_section $f memory [debug read_block memory 0 0x10000]
+	probe_write_section $f vram [debug read_block {physical VRAM} 0 0x4000]
+	probe_write_section $f vdpregs [debug read_block {VDP regs} 0 8]
+	probe_write_section $f vdpstatus [debug read_block {VDP status regs} 0 1]
+	probe_write_section $f cpu [debug read_block {CPU regs} 0 28]
+	foreach {section debuggable size} {
+		psg {PSG regs} 16
+		psg {Super Game Module PSG regs} 16
+		sn {SN76489 regs} 11
+	} {
+		if {[probe_has $debuggable]} {
+			probe_write_section $f $section [debug read_block $debuggable 0 $size]
+		}
+	}
+	probe_write_section $f fast $::probe_fast
+	probe_write_section $f fast_pcs [join $::probe_fast_pcs ", "]
+	probe_write_section $f time [probe_now]
+	probe_write_section $f frames [machine_info VDP_frame_count]
+	close $f
+}
+
+# Runs script once the cartridge starts; fails the run if it never does.
+proc probe_on_start {limit script} {
+	set ::probe_start_script $script
+	set ::probe_never [after time $limit {probe_fail "the cartridge never reached its start address"}]
+	if {$::start_pc == 0} {
+		# A machine that starts in the cartridge: the clock starts now.
+		set ::probe_start_bp {}
+		probe_started
+	} else {
+		set ::probe_start_bp [debug set_bp $::start_pc $::start_cond probe_started]
+	}
+}
+
+proc probe_started {} {
+	if {$::probe_t0 >= 0} return
+	set ::probe_t0 [machine_info time]
+	after cancel $::probe_never
+	if {$::probe_start_bp ne {}} { debug remove_bp $::probe_start_bp }
+	after time 0 $::probe_start_script
+}
+
+# Snapshots snap0, snap1, ... at the given times after the start, then
+# runs finish.
+proc probe_snapshots {times finish} {
+	set i 0
+	foreach t $times {
+		after time $t [list probe_snapshot snap$i]
+		incr i
+	}
+	after time [lindex $times end] $finish
+}
+
+# MSX keyboard keys (and what the ColecoVision keypad reads from them):
+# held from t1 to t2 seconds after the start.
+proc probe_hold_key {row mask t1 t2} {
+	after time $t1 [list keymatrixdown $row $mask]
+	after time $t2 [list keymatrixup $row $mask]
+}
+
+# A controller held from t1 to t2: every read of the given input port
+# between those times has its result replaced. The value is patched into
+# the register at the instruction after the IN, so this works whatever the
+# port decoding, for IN A,(n) and IN r,(C).
+set ::probe_ports {}
+proc probe_hold_port {port andmask ormask t1 t2} {
+	after time $t1 [list probe_port_override $port $andmask $ormask]
+	after time $t2 [list probe_port_release $port]
+}
+proc probe_port_override {port andmask ormask} {
+	dict set ::probe_ports $port [list $andmask $ormask]
+	if {![info exists ::probe_port_wp($port)]} {
+		set ::probe_port_wp($port) [debug set_watchpoint read_io $port {} [list probe_port_read $port]]
+	}
+}
+proc probe_port_release {port} {
+	dict unset ::probe_ports $port
+}
+proc probe_port_read {port} {
+	if {![dict exists $::probe_ports $port]} return
+	lassign [dict get $::probe_ports $port] andmask ormask
+	# reg PC still points at the IN instruction while it reads the port.
+	set pc [reg PC]
+	set b0 [peek $pc]
+	set b1 [peek [expr {($pc + 1) & 0xFFFF}]]
+	if {$b0 == 0xDB} {
+		set r A
+	} elseif {$b0 == 0xED && ($b1 & 0xC7) == 0x40} {
+		set r [lindex {B C D E H L F A} [expr {($b1 >> 3) & 7}]]
+	} else {
+		return
+	}
+	set pc [expr {($pc + 2) & 0xFFFF}]
+	# A breakpoint after each IN instruction seen, kept for good; it patches
+	# only right after that IN read the port.
+	set ::probe_pending($pc) [list $r $andmask $ormask]
+	if {![info exists ::probe_patch_bp($pc)]} {
+		set ::probe_patch_bp($pc) [debug set_bp $pc {} [list probe_patch_register $pc]]
+	}
+}
+proc probe_patch_register {pc} {
+	if {![info exists ::probe_pending($pc)]} return
+	lassign $::probe_pending($pc) r andmask ormask
+	unset ::probe_pending($pc)
+	reg $r [expr {([reg $r] & $andmask) | $ormask}]
+}
+
+# A PNG of the screen: screenshots need the throttle on and two frames.
+proc probe_screenshot {path} {
+	set ::throttle on
+	after frame [list after frame [list probe_screenshot_now $path]]
+}
+proc probe_screenshot_now {path} {
+	screenshot -raw $path
+	exit 0
+}
