@@ -1,0 +1,3 @@
+PRO1
+	  ;BRELVIK MARK DON'T CHANGE and text after it
+PRO2

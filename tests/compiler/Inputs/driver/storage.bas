@@ -1,0 +1,4 @@
+C = A
+B = B
+DATA VARPTR #A
+DIM #T(3), A(5)
