@@ -151,13 +151,16 @@ static int parse_options(int argc, char **argv)
     return i;
 }
 
-// The picture arrays take more than this: refuse rather than let the system overcommit.
+// A header may promise up to 65528x32760 pixels. Picture arrays beyond this size are refused
+// as unallocatable: with overcommitted memory a huge allocation "succeeds" and the process is
+// killed later when it touches the pages.
 static const unsigned long long max_picture_bytes = 1ull << 30;
 
 static bool allocate_picture(std::vector<uint8_t> &pixels)
 {
     unsigned long long n = (unsigned long long)st.size_x * st.size_y;
-    if (n * 7 + n / 64 > max_picture_bytes)
+    // source, source2, ignore, the pixel triples, bitmap, color, pattern and the index scratch
+    if (n * 8 > max_picture_bytes)
         return false;
     try {
         st.bitmap.assign(n / 8, 0);
@@ -334,7 +337,10 @@ int mosalo_main(int argc, char **argv)
         write_output(out, label);
     } catch (const std::bad_alloc &) {
         std::fclose(out);
-        std::fprintf(stderr, "Error trying to generate sprites\n");
+        if (st.opt.sprite_mode && !st.opt.tiles)
+            std::fprintf(stderr, "Error trying to generate sprites\n");
+        else
+            std::fprintf(stderr, "Out of memory while writing the output file\n");
         return 1;
     }
     std::fclose(out);
