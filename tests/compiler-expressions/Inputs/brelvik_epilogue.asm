@@ -17,3 +17,5 @@ frame:	DW 0
 music_playing:	DB 0
 ntsc:	DB 0
 cursor:	DW 0
+MYROUTINE:	RET
+OTHER:	RET
