@@ -179,10 +179,16 @@ void process_instruction_line()
     zv.g = 0;
     // Every copy re-reads its operands, so $ is the address of that copy.
     const char* word = zv.prev_p;
+    if (zv.part.empty())
+        return;
+    int errors_before = zv.errors;
     for (int32_t i = 0; i < count; i++) {
         zv.p = word;
         separate();
         process_instruction();
+        // The assembly has failed; further copies would repeat the same report.
+        if (zv.errors != errors_before)
+            break;
     }
 }
 
