@@ -53,6 +53,8 @@ void compile_include()
         brv.input = &file;
         compile_basic();
         brv.include_depth--;
+        if (brv.include_depth == 0)
+            brv.include_overflow = 0;   // back in the main source: later INCLUDEs work again
     } else {
         emit_error("INCLUDE not successful");
     }

@@ -1,0 +1,2 @@
+.INSIDE: Y = 2
+GOTO 5
