@@ -168,6 +168,10 @@ TEST(Magic, ThirdColourMovesIntoOneSprite)
     const int x0 = 64;
     for (int y = 100; y <= 103; y++)
         put_stripe(x0, y, "2299bbbb");
+    // A stripe of four colours counts once.
+    put_stripe(128, 0, "23454545");
+    EXPECT_EQ(check_triple_color(), 5);
+    put_stripe(128, 0, "44444444");
     EXPECT_EQ(check_triple_color(), 4);
     const uint8_t *list = st.usage[(100 / 8) * 32 + x0 / 8];
     EXPECT_EQ(list[0], 2);
@@ -204,6 +208,7 @@ TEST(Magic, TopRowsClampAndNothingToDo)
     ASSERT_GE(st.magic_count, 1);
     EXPECT_EQ(st.attr[0], 255);  // box at row 0: Y is -1 as a byte
     EXPECT_EQ(st.attr[1], 1);  // column 0 holds no 5: the box starts at the first one
+    EXPECT_EQ(st.attr[3], 5);  // 5 (like 15) clears both stripes, 2 only one: the greatest gain wins
     EXPECT_EQ(check_triple_color(), 0);
 }
 
