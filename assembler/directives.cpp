@@ -59,8 +59,10 @@ void process_forg()
     const char* end = directive_argument(zv.p, &value);
     if (!end)
         return;
-    if (zv.assembler_step == 2 && zv.output)
-        std::fseek(zv.output, (long)value, SEEK_SET);
+    // A position the image cannot take (negative, or an output that cannot
+    // seek) would put the bytes somewhere else without a word.
+    if (zv.assembler_step == 2 && zv.output && std::fseek(zv.output, (long)value, SEEK_SET) != 0)
+        message(1, format("Cannot move to position %d of the output file", value));
     zv.first_time = 1;
     check_end(end);
 }
@@ -137,7 +139,11 @@ void incbin(const std::string& name, int32_t offset, int32_t length)
         long size = std::ftell(f);
         remaining = (int64_t)size - offset;
     }
-    std::fseek(f, (long)offset, SEEK_SET);
+    if (std::fseek(f, (long)offset, SEEK_SET) != 0) {
+        message(1, format("Cannot move to offset %d of '%s'", offset, name.c_str()));
+        std::fclose(f);
+        return;
+    }
     unsigned char buffer[256];
     while (remaining > 0) {
         size_t chunk = remaining < 256 ? (size_t)remaining : 256;

@@ -11,6 +11,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace zorvex {
 
@@ -124,16 +125,34 @@ static bool read_command_line(int argc, char** argv)
     return true;
 }
 
+// Closes one output file; a failed write is a counted error, never a silent
+// short file.
+static void close_checked(std::FILE*& f, const std::string& name)
+{
+    if (!f)
+        return;
+    bool failed = std::ferror(f) != 0;
+    failed |= std::fclose(f) != 0;
+    f = nullptr;
+    if (failed) {
+        std::fprintf(stderr, "Error: couldn't write '%s'\n", name.c_str());
+        zv.errors++;
+    }
+}
+
 static void close_files()
 {
-    if (zv.output) {
-        std::fclose(zv.output);
-        zv.output = nullptr;
-    }
-    if (zv.listing) {
-        std::fclose(zv.listing);
-        zv.listing = nullptr;
-    }
+    close_checked(zv.output, zv.output_filename);
+    close_checked(zv.listing, zv.listing_filename);
+}
+
+// Files of a failed run are removed, but only regular files: an output named
+// /dev/null must survive a failed assembly.
+void remove_output_file(const std::string& name)
+{
+    struct stat st;
+    if (::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        std::remove(name.c_str());
 }
 
 int zorvex_main(int argc, char** argv)
@@ -188,9 +207,9 @@ int zorvex_main(int argc, char** argv)
             }
         }
         if (zv.errors) {
-            std::remove(zv.output_filename.c_str());
+            remove_output_file(zv.output_filename);
             if (zv.has_listing)
-                std::remove(zv.listing_filename.c_str());
+                remove_output_file(zv.listing_filename);
             return 1;
         }
         if (!zv.change)
