@@ -164,10 +164,15 @@ int replace_macro()
     get_lex();
     if (macro == nullptr)
         return 1;
-    if (expanding(macro, origin)) {
+    // The "(" counts as part of the use: in DEF FN W(X) = X(X), W(W) gets its
+    // second W from the argument but its "(" from W's own text.
+    MacroRecord* paren = macro->parameters > 0 && brv.lex == LEX_LPAREN ? brv.lex_origin : nullptr;
+    if (expanding(macro, origin) || expanding(macro, paren)) {
         emit_error("Recursion in FN name");
         return 1;
     }
+    if (origin == nullptr)
+        origin = paren;
     std::vector<std::vector<Token>> arguments(static_cast<std::size_t>(macro->parameters));
     if (macro->parameters > 0) {
         if (brv.lex != LEX_LPAREN) {

@@ -150,3 +150,13 @@
 	DEF FN T 5
 ' MSG: ERROR: missing = in DEF FN at line [[@LINE-1]] ({{.*}})
 ' MSG: ERROR: Extra characters at line [[@LINE-2]] ({{.*}})
+' A use whose "(" comes from the macro's own text is recursion too, even when its
+' name comes from an argument. It stands last: the tokens left over after the
+' failure stay pending for the lines after it.
+' MSG: ERROR: Recursion in FN name at line [[@LINE+6]] ({{.*}})
+' MSG: ERROR: Extra characters at line [[@LINE+5]] ({{.*}})
+' CHECK:      ; 	A = W(W)
+' CHECK-NEXT: SUB A
+' CHECK-NEXT: LD (brv_A),A
+	DEF FN W(X) = X(X)
+	A = W(W)
