@@ -105,13 +105,22 @@ proc probe_hold_key {row mask t1 t2} {
 # between those times has its result replaced. The value is patched into
 # the register at the instruction after the IN, so this works whatever the
 # port decoding, for IN A,(n) and IN r,(C).
+# On the ColecoVision the same port reads the joystick or the keypad,
+# chosen by the last write to $80-$9F (keypad) or $C0-$DF (joystick): a
+# hold for one mode leaves reads in the other mode alone.
 set ::probe_ports {}
-proc probe_hold_port {port andmask ormask t1 t2} {
-	after time $t1 [list probe_port_override $port $andmask $ormask]
+set ::probe_mode {}
+proc probe_hold_port {port andmask ormask t1 t2 {mode {}}} {
+	if {$mode ne {} && ![info exists ::probe_mode_wp]} {
+		set ::probe_mode_wp [list \
+			[debug set_watchpoint write_io {0x80 0x9F} {} {set ::probe_mode key}] \
+			[debug set_watchpoint write_io {0xC0 0xDF} {} {set ::probe_mode joy}]]
+	}
+	after time $t1 [list probe_port_override $port $andmask $ormask $mode]
 	after time $t2 [list probe_port_release $port]
 }
-proc probe_port_override {port andmask ormask} {
-	dict set ::probe_ports $port [list $andmask $ormask]
+proc probe_port_override {port andmask ormask mode} {
+	dict set ::probe_ports $port [list $andmask $ormask $mode]
 	if {![info exists ::probe_port_wp($port)]} {
 		set ::probe_port_wp($port) [debug set_watchpoint read_io $port {} [list probe_port_read $port]]
 	}
@@ -121,7 +130,8 @@ proc probe_port_release {port} {
 }
 proc probe_port_read {port} {
 	if {![dict exists $::probe_ports $port]} return
-	lassign [dict get $::probe_ports $port] andmask ormask
+	lassign [dict get $::probe_ports $port] andmask ormask mode
+	if {$mode ne {} && $mode ne $::probe_mode} return
 	# reg PC still points at the IN instruction while it reads the port.
 	set pc [reg PC]
 	set b0 [peek $pc]

@@ -280,6 +280,20 @@ class Snapshot:
             raise KeyError('this machine has no SN76489')
         return self.s['sn'][r]
 
+    def sn_period(self, ch):
+        """Tone period of SN76489 channel 0-2."""
+        return self.sn(3 * ch) | self.sn(3 * ch + 1) << 4
+
+    def sn_volume(self, ch):
+        """Attenuation of SN76489 channel 0-2, or 3 for noise (15 = off)."""
+        return self.sn(10) if ch == 3 else self.sn(3 * ch + 2)
+
+    def sn_noise(self):
+        return self.sn(9)
+
+    def ay_period(self, ch):
+        return self.psg(2 * ch) | (self.psg(2 * ch + 1) & 15) << 8
+
     def reg(self, name):
         order = ['A', 'F', 'B', 'C', 'D', 'E', 'H', 'L', "A'", "F'", "B'", "C'", "D'", "E'",
                  "H'", "L'", 'IXH', 'IXL', 'IYH', 'IYL', 'PCH', 'PCL', 'SPH', 'SPL']
@@ -304,6 +318,8 @@ def environment(machine, image, labels, snapshots, case):
         'machine': machine.name, 'hz': machine.hz, 'ntsc': int(machine.hz == 60),
         'coleco': machine.coleco, 'msx': machine.msx, 'sg1000': machine.name == 'sg1000',
         'sgm': machine.name == 'sgm',
+        'has_sn': machine.name != 'msx' and machine.name != 'msxjp',
+        'has_ay': machine.msx or machine.name == 'sgm',
         'rom': lambda off, n=1: image[off] if n == 1 else image[off:off + n],
         'rom_size': len(image),
         'label': lambda name: labels[name.upper()],
@@ -320,7 +336,8 @@ def evaluate(check, env, snapshot):
     local = dict(env)
     if snapshot is not None:
         for name in ('mem', 'peek', 'peek16', 'var', 'array', 'vram', 'vpeek', 'name', 'line',
-                     'screen', 'sprite', 'vdpreg', 'vdpstatus', 'psg', 'sn', 'reg'):
+                     'screen', 'sprite', 'vdpreg', 'vdpstatus', 'psg', 'sn', 'reg',
+                     'sn_period', 'sn_volume', 'sn_noise', 'ay_period'):
             local[name] = getattr(snapshot, name)
         local['fast'] = snapshot.fast
         local['now'] = snapshot.time
@@ -350,16 +367,13 @@ def hold_commands(machine, name, t1, t2):
         row, mask = MSX_KEYS[name]
         return ['probe_hold_key %d %d %s %s' % (row, mask, t1, t2)]
     if machine.coleco:
-        # Both controller modes read the same port; a held joystick
-        # direction shows in joystick mode, a key in keypad mode. The
-        # runtime's mode write to port $80/$C0 is not seen here, so a
-        # case holds either joystick inputs or keys, not both at once.
+        # One port reads the joystick or the keypad, by the mode last chosen.
         if name in COLECO_JOY:
-            return ['probe_hold_port 0xFC %d 0 %s %s' % (0xFF & ~COLECO_JOY[name], t1, t2)]
+            return ['probe_hold_port 0xFC %d 0 %s %s joy' % (0xFF & ~COLECO_JOY[name], t1, t2)]
         if name in COLECO_KEYPAD:
-            return ['probe_hold_port 0xFC 0xF0 %d %s %s' % (COLECO_KEYPAD[name], t1, t2)]
+            return ['probe_hold_port 0xFC 0xF0 %d %s %s key' % (COLECO_KEYPAD[name], t1, t2)]
         if name == 'fire2':
-            return ['probe_hold_port 0xFC 0xBF 0 %s %s' % (t1, t2)]
+            return ['probe_hold_port 0xFC 0xBF 0 %s %s key' % (t1, t2)]
         raise CaseError('input %s does not exist on ColecoVision' % name)
     if name not in SG_JOY:
         raise CaseError('input %s does not exist on SG-1000' % name)

@@ -1,0 +1,24 @@
+' CONT, CONT1 with its directions and buttons, and CONT1.KEY, from inputs
+' held on the controller (on MSX the cursor keys, space, M/GRAPH, digits).
+'! py BITS = {'up': 1, 'right': 2, 'down': 4, 'left': 8, 'fire': 64}
+'! hold up 0.2 0.4
+'! hold left 0.6 0.8
+'! hold fire 1.0 1.2
+'! at 0.3
+'! expect var('C') & 15 == BITS['up'] and var('U') == 1 and var('L') == 0
+'! at 0.5
+'! expect var('C') == 0 and var('K') == 15
+'! at 0.7
+'! expect var('C') & 15 == BITS['left'] and var('L') == 8 and var('U') == 0
+'! at 1.1
+'! expect var('C') & BITS['fire'] and var('B') == 64 and var('C') & 15 == 0
+'! at 1.3
+'! expect var('C') == 0 and var('B') == 0
+loop:
+	C = CONT1
+	U = CONT1.UP
+	L = CONT.LEFT
+	B = CONT1.BUTTON
+	K = CONT1.KEY
+	WAIT
+	GOTO loop
