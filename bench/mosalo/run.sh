@@ -20,7 +20,7 @@ done
 convert "$@" +append palette.png
 
 now() { date +%s.%N; }
-elapsed() { start=$(now); "$@" > /dev/null 2>&1; end=$(now); echo "$end - $start" | bc; }
+elapsed() { start=$(now); "$@" > /dev/null 2>&1; end=$(now); awk "BEGIN { printf \"%.4f\\n\", $end - $start }"; }
 
 : > t_p2; : > t_p1; : > t_im
 i=0
@@ -37,4 +37,4 @@ echo "rounds: $rounds (median wall-clock seconds)"
 echo "mosalo -p2:            $p2"
 echo "mosalo -p1:            $p1"
 echo "convert -remap -dither: $im"
-echo "ratio -p2 / convert:   $(echo "scale=2; $p2 / $im" | bc)"
+echo "ratio -p2 / convert:   $(awk "BEGIN { printf \"%.2f\", $p2 / $im }")"
