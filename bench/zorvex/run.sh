@@ -44,7 +44,13 @@ PY
 }
 
 peak_kb() {  # peak resident memory of one run, in kB
-    /usr/bin/time -v "$@" 2>&1 >/dev/null | sed -n 's/.*Maximum resident set size (kbytes): //p'
+    if [ -x /usr/bin/time ]; then
+        /usr/bin/time -v "$@" 2>&1 >/dev/null | sed -n 's/.*Maximum resident set size (kbytes): //p'
+    else
+        python3 -c 'import resource, subprocess, sys
+subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$@"
+    fi
 }
 
 now_ns() { date +%s%N; }
@@ -66,7 +72,8 @@ bench() {
     done
     zm=$((zt / runs / 1000000)); pm=$((pt / runs / 1000000))
     mem=$(peak_kb "$zorvex" "$src" -o "$work/z.bin")
-    echo "$lines lines ($(wc -c <"$work/z.bin") bytes, identical images): zorvex ${zm} ms, pasmo ${pm} ms, ratio $(awk "BEGIN{printf \"%.3f\", $zt/$pt}"), zorvex peak ${mem} kB"
+    per=$(awk "BEGIN{printf \"%.1f\", $zt / $runs / 1000000 / ($lines / 10000)}")
+    echo "$lines lines ($(wc -c <"$work/z.bin") bytes, identical images): zorvex ${zm} ms (${per} ms per 10,000 lines), pasmo ${pm} ms, ratio $(awk "BEGIN{printf \"%.3f\", $zt/$pt}"), zorvex peak ${mem} kB"
 }
 
 bench 50000

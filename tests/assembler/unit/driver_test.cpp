@@ -57,7 +57,7 @@ TEST(Driver, FailedRunRemovesRegularFilesOnly)
     write_file(source, "\tRST 7\n");  // a final-pass error
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     // Something must read the pipe while the run writes to it.
-    std::string reader = "cat " + fifo + " > /dev/null &";
+    std::string reader = "timeout 20 cat " + fifo + " > /dev/null &";
     ASSERT_EQ(std::system(reader.c_str()), 0);
     EXPECT_EQ(run({source, "-o", fifo, "-l", listing}), 1);
     EXPECT_TRUE(exists(fifo));
