@@ -183,7 +183,6 @@ int replace_macro()
         collect_arguments(arguments);
     }
     set_parent(macro, origin);
-    macro->recursion = 1;
     push_token(current_token());
     for (std::size_t i = macro->replacement.size(); i-- > 0;) {
         const Token& token = macro->replacement[i];
