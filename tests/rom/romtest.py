@@ -322,6 +322,7 @@ def environment(machine, image, labels, snapshots, case):
         'has_ay': machine.msx or machine.name == 'sgm',
         'rom': lambda off, n=1: image[off] if n == 1 else image[off:off + n],
         'rom_size': len(image),
+        'image': image,
         'label': lambda name: labels[name.upper()],
         'labels': labels,
         'snap': lambda i: snapshots[i],
