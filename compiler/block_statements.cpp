@@ -164,15 +164,25 @@ int compile_end(int)
 int compile_for(int)
 {
     get_lex();
+    bool array_target = brv.lex == LEX_NAME && lex_sneak_peek() == '(';
+    brv.assigned.clear();
     compile_assignment(0);
-    LabelRecord* variable = label_search(brv.assigned);
-    if (variable != nullptr && (variable->flags & LABEL_VARIABLE)) {
-        variable->flags |= LABEL_READ;
-    } else {
-        // Only after a failed assignment: a record keeps the loop trees sound.
-        variable = label_add(brv.assigned);
-        variable->flags = (brv.assigned.size() > 0 && brv.assigned[0] == '#' ? TYPE_16 : TYPE_8) | LABEL_VARIABLE | LABEL_READ;
+    if (array_target || brv.assigned.empty()) {
+        // No loop variable: an array element would leave the loop counting
+        // whatever scalar was assigned last. The record still pairs with NEXT.
+        if (array_target)
+            emit_error("FOR needs a simple variable");
+        LoopRecord loop;
+        loop.kind = LOOP_FOR;
+        loop.label_top = new_local();
+        place(loop.label_top);
+        brv.loops.push_back(loop);
+        brv.line_pos = brv.line_size;
+        brv.lex = LEX_END;
+        return FLOW_NEXT;
     }
+    LabelRecord* variable = label_search(brv.assigned);
+    variable->flags |= LABEL_READ;
     LoopRecord loop;
     loop.kind = LOOP_FOR;
     loop.var = brv.assigned;

@@ -1,8 +1,11 @@
 ' Every message of the line loop, assignments, jumps and blocks, with its line number.
 ' RUN: rm -rf %t && mkdir -p %t && cd %t && cp %stub/*.asm . && not %brelvik %s out.asm 2> err.txt
 ' RUN: grep " at line " %t/err.txt | FileCheck %s --implicit-check-not=ERROR --implicit-check-not=Warning
-' The output file is still written in full.
-' RUN: grep -c "rb 1" %t/out.asm
+' The output file is still written in full; the second ON FRAME GOSUB replaced the first.
+' RUN: FileCheck --check-prefix=FILE %s < %t/out.asm
+' FILE: frame_hook:
+' FILE-NEXT: CALL brv_P1
+' FILE: array_R: rb 10
 X = 1 Y = 2
 ' CHECK: ERROR: Extra characters at line [[@LINE-1]] ({{.*}}errors.bas)
 5 PRINT
@@ -29,8 +32,14 @@ X = 1 : : Y = 2
 ' CHECK: ERROR: syntax error in statement at line [[@LINE-1]] (
 FOR = 1 TO 2 : NEXT
 ' CHECK: ERROR: name required for assignment at line [[@LINE-1]] (
-' CHECK: ERROR: missing TO in FOR at line [[@LINE-2]] (
-' CHECK: ERROR: Extra characters at line [[@LINE-3]] (
+' Without a loop variable the rest of the line is skipped; the loop still pairs with NEXT.
+NEXT
+FOR I TO 3
+' CHECK: ERROR: required '=' for assignment at line [[@LINE-1]] (
+NEXT I
+FOR AR(1) = 1 TO 3 : NEXT
+' CHECK: ERROR: using array without previous DIM, autoassigning DIM(10) at line [[@LINE-1]] (
+' CHECK: ERROR: FOR needs a simple variable at line [[@LINE-2]] (
 NEXT
 X
 ' CHECK: ERROR: required '=' for assignment at line [[@LINE-1]] (
