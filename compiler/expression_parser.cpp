@@ -189,14 +189,12 @@ Node *varptr_primary()
 }
 
 // LEN and POS leave a missing parenthesis in place.
-bool expect_parenthesis(int kind, const char *message)
+void expect_parenthesis(int kind, const char *message)
 {
-    if (brv.lex != kind) {
+    if (brv.lex != kind)
         emit_error(message);
-        return false;
-    }
-    get_lex();
-    return true;
+    else
+        get_lex();
 }
 
 Node *len_primary()
@@ -242,7 +240,7 @@ Node *name_primary(int *type)
         }
     }
 
-    const std::string &n = brv.name;
+    const std::string n = brv.name;
     *type = TYPE_8;
     if (n == "CONT")
         return controller(0);
