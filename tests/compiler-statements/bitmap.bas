@@ -79,8 +79,8 @@
 ' CHECK-NEXT: ; 	BITMAP "........"
 ' CHECK-NEXT: DB $ff,$ff,$ff,$00,$00,$00,$00,$00
 ' CHECK-NEXT: ; {{.*}}
-' Mixed widths push the shared counter past any group: nothing more is written,
-' and no row lands outside the collected group (checked by the sanitizer build).
+' Mixed widths push the shared counter past any group: nothing more is written
+' (that no row lands outside the group is checked by the unit test).
 	BITMAP "XXXXXXXXXXXXXXXX"
 	BITMAP "XXXXXXXXXXXXXXXX"
 	BITMAP "XXXXXXXXXXXXXXXX"
