@@ -2,6 +2,9 @@
 // pushed-back tokens first.
 #include "brelvik.h"
 
+#include <cstdlib>
+#include <new>
+
 namespace {
 
 bool is_space(int c)
@@ -189,16 +192,16 @@ int lex_skip_spaces()
 
 void accumulated_push(int kind, int value, const std::string& text, MacroRecord* origin)
 {
-    Token token;
-    token.kind = kind;
-    token.value = value;
-    token.text = text;
-    token.origin = origin;
+    try {
+        if (brv.accumulated.size() == brv.accumulated.capacity())
+            brv.accumulated.reserve((brv.accumulated.capacity() + 1) * 2);
+        brv.accumulated.push_back(Token{kind, value, text, origin});
+    } catch (const std::bad_alloc&) {
+        emit_error("out of memory in accumulated_push");
+        std::exit(1);
+    }
     if (origin != nullptr)
         origin->pending++;
-    if (brv.accumulated.size() == brv.accumulated.capacity())
-        brv.accumulated.reserve((brv.accumulated.capacity() + 1) * 2);
-    brv.accumulated.push_back(std::move(token));
 }
 
 void accumulated_pop()

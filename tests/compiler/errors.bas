@@ -34,6 +34,9 @@ FOR = 1 TO 2 : NEXT
 ' CHECK: ERROR: name required for assignment at line [[@LINE-1]] (
 ' Without a loop variable the rest of the line is skipped; the loop still pairs with NEXT.
 NEXT
+FOR I = 1
+' CHECK: ERROR: missing TO in FOR at line [[@LINE-1]] (
+NEXT
 FOR I TO 3
 ' CHECK: ERROR: required '=' for assignment at line [[@LINE-1]] (
 NEXT I
