@@ -155,3 +155,6 @@
 ' CHECK-NEXT: ; {{.*}}
 TUNE:
 	MUSIC STOP
+' PLAY includes the music player, which takes 33 bytes of the RAM budget.
+' COLECO: 3 RAM bytes used of 781 bytes available.
+' MSX: 3 RAM bytes used of 3853 bytes available.
