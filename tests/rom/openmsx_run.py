@@ -89,10 +89,11 @@ def tcl_quote(text):
     return '{' + text + '}'
 
 
-def run(machine, rom_path, tcl_body, bios_path, work_dir, timeout=60):
+def run(machine, rom_path, tcl_body, bios_path, work_dir, timeout=60, start_pc=None):
     """Runs openMSX on the image with a Tcl script that has the probe
     procedures loaded and the variables ::probe_dir, ::start_pc and
-    ::start_cond set, then runs tcl_body. Returns (exit status, log text)."""
+    ::start_cond set, then runs tcl_body. The clock starts at start_pc, by
+    default the cartridge's start address. Returns (exit status, log text)."""
     with open(rom_path, 'rb') as f:
         image = f.read()
     home = make_user_dir(bios_path, work_dir)
@@ -102,7 +103,9 @@ def run(machine, rom_path, tcl_body, bios_path, work_dir, timeout=60):
         cond = '[pc_in_slot %d]' % machine.cart_slot
     with open(script, 'w') as f:
         f.write('set ::probe_dir %s\n' % tcl_quote(work_dir))
-        f.write('set ::start_pc %d\n' % start_address(machine, image))
+        if start_pc is None:
+            start_pc = start_address(machine, image)
+        f.write('set ::start_pc %d\n' % start_pc)
         f.write('set ::start_cond %s\n' % tcl_quote(cond))
         f.write('source %s\n' % tcl_quote(PROBE_TCL))
         f.write('if {[catch {\n%s\n} err]} { probe_fail "Tcl: $err" }\n' % tcl_body)

@@ -42,6 +42,11 @@ COLECO_KEYPAD = {'0': 0xA, '1': 0xD, '2': 0x7, '3': 0xC, '4': 0x2, '5': 0x3, '6'
 SG_JOY = {'up': 0x01, 'down': 0x02, 'left': 0x04, 'right': 0x08, 'fire': 0x10, 'fire2': 0x20}
 
 
+# Appended to the prologue: the first line of the program proper, where the
+# clock of a case starts (the runtime's start-up takes its own time).
+START_LABEL = 'romtest_program_start'
+
+
 class CaseError(Exception):
     pass
 
@@ -59,7 +64,7 @@ class Check:
 class Case:
     """A parsed case file."""
 
-    def __init__(self, path):
+    def __init__(self, path, need_checks=True):
         self.path = path
         self.name = os.path.splitext(os.path.basename(path))[0]
         self.kind = 'asm' if path.endswith('.asm') else 'bas'
@@ -88,7 +93,7 @@ class Case:
                     in_ram = True
                 continue
             (self.ram if in_ram else self.code).append(text)
-        if not self.checks and not self.rom_checks and not self.must_trip:
+        if need_checks and not self.checks and not self.rom_checks and not self.must_trip:
             raise CaseError('%s: no checks' % path)
 
     def directive(self, text, number):
@@ -156,6 +161,7 @@ def assemble_body(case, machine, runtime):
                     out.append('\tCALL %s\n' % case.hook)
                 continue
             out.append(line)
+    out.append(START_LABEL + ':\n')
     out.append('\n'.join(case.code) + '\n')
     with open(os.path.join(runtime, 'brelvik_epilogue.asm'), encoding='latin-1') as f:
         out.append(f.read())
@@ -174,6 +180,8 @@ def build(case, machine, tools, work):
     if case.kind == 'bas':
         for name in ('brelvik_prologue.asm', 'brelvik_epilogue.asm'):
             shutil.copyfile(os.path.join(tools.runtime, name), os.path.join(work, name))
+        with open(os.path.join(work, 'brelvik_prologue.asm'), 'a') as f:
+            f.write('\n' + START_LABEL + ':\n')
         shutil.copyfile(case.path, os.path.join(work, 'program.bas'))
         args = [tools.brelvik] + ([machine.flag] if machine.flag else []) + ['program.bas', 'program.asm']
         r = subprocess.run(args, cwd=work, capture_output=True, text=True)
@@ -342,20 +350,29 @@ def evaluate(check, env, snapshot):
             local[name] = getattr(snapshot, name)
         local['fast'] = snapshot.fast
         local['now'] = snapshot.time
-    try:
-        if eval(compile(check.tree, check.expr, 'eval'), local):
-            return None
-        detail = ''
-        compares = [n for n in ast.walk(check.tree) if isinstance(n, ast.Compare)]
-        if compares:
-            values = []
-            for part in [compares[-1].left] + compares[-1].comparators:
+    def value(node):
+        return eval(compile(ast.Expression(node), check.expr, 'eval'), local)
+
+    def explain(node):
+        """The part of a false expression that is false, with its values."""
+        if isinstance(node, ast.BoolOp) and isinstance(node.op, ast.And):
+            for part in node.values:
+                if not value(part):
+                    return explain(part)
+        if isinstance(node, ast.Compare):
+            shown = []
+            for part in [node.left] + node.comparators:
                 try:
-                    values.append(repr(eval(compile(ast.Expression(part), check.expr, 'eval'), local)))
+                    shown.append(repr(value(part)))
                 except Exception:
-                    values.append('?')
-            detail = ' (values: %s)' % ', '.join(values)
-        return 'line %d: %s%s' % (check.line, check.expr, detail)
+                    shown.append('?')
+            return ' (%s: %s)' % (ast.get_source_segment(check.expr, node), ', '.join(shown))
+        return ''
+
+    try:
+        if value(check.tree.body):
+            return None
+        return 'line %d: %s%s' % (check.line, check.expr, explain(check.tree.body))
     except Exception as e:  # a check that cannot be evaluated fails
         return 'line %d: %s raised %s: %s' % (check.line, check.expr, type(e).__name__, e)
 
@@ -406,8 +423,9 @@ def run_one(case, machine, tools, keep):
             finish = 'probe_screenshot %s' % openmsx_run.tcl_quote(os.path.join(work, 'shot.png'))
         tcl.append('probe_snapshots {%s} {%s}' % (' '.join(str(t) for t in times), finish))
         tcl.append('}')
+        start = None if case.raw else labels.get(START_LABEL.upper())
         status, log = openmsx_run.run(machine, os.path.join(work, 'program.rom'), '\n'.join(tcl),
-                                      tools.bios, work, timeout=60 + 10 * max(times))
+                                      tools.bios, work, timeout=60 + 10 * max(times), start_pc=start)
         failure_file = os.path.join(work, 'failure.txt')
         if os.path.exists(failure_file):
             with open(failure_file) as f:

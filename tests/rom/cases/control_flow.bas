@@ -11,7 +11,7 @@
 '! expect var('#DF') == (7 * 7 + 3) * 2
 '! expect var('NW') == 3 and var('DN') == 4
 '! expect var('DONE') == 42
-	DEF FN SQUAREPLUS(V) = V * V + 3
+	DEF FN SQUAREPLUS(V) = (V * V + 3)
 	#SUM = 0
 	FOR I = 1 TO 100 : #SUM = #SUM + I : NEXT I
 	#ST = 0

@@ -8,6 +8,7 @@
 '! expect var('#U') == 1234 + 1 and var('CA') == 77
 '! expect var('AS') == 0x5A
 '! expect var('#V2') == label('array_#AR') + 6
+	AS = 0 : CA = 0
 	RESTORE words
 	READ A, B, #C
 	RESTORE bytes
@@ -27,11 +28,9 @@
 	K8 = SMALL
 	#U = USR add_one(1234)
 	CALL set_ca
-	AS = 0 : CA = 0
 	ASM LD A,$5A
 	ASM LD (brv_AS),A
 	#V2 = VARPTR #AR(3)
-	P2 = 0
 	GOTO done
 words:
 	DATA 3, 200, 40000

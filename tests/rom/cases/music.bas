@@ -9,19 +9,22 @@
 '! at 0.12
 '! expect NEAR(PERIODS(snap(0)), [C4, E4, G4]) and all(SOUNDING(snap(0), c) for c in range(3))
 '! expect var('P1') != 0
-'! at 0.31
-'! expect NEAR(PERIODS(snap(1)), [D4, F4, A4])
-'! expect (psg(7) & 0x38) != 0x38 if has_ay else sn_volume(3) < 15
+'! at 0.27
+'! expect hz != 60 or ((psg(7) & 0x38) != 0x38 if has_ay else sn_volume(3) < 15)
+'! at 0.32
+'! expect hz != 50 or ((psg(7) & 0x38) != 0x38 if has_ay else sn_volume(3) < 15)
+'! at 0.4
+'! expect NEAR(PERIODS(snap(3)), [D4, F4, A4])
 '! at 0.65
-'! expect NEAR(PERIODS(snap(2)), [E4, G4, B4])
+'! expect NEAR(PERIODS(snap(4)), [E4, G4, B4])
 '! at 1.15
 '! expect var('P2') == 1 and peek('music_playing') == 0
-'! expect SILENT(snap(3))
+'! expect SILENT(snap(5))
 '! at 2.5
 '! expect peek('music_playing') != 0
-'! expect NEAR(PERIODS(snap(4))[:1], [C4]) or NEAR(PERIODS(snap(4))[:1], [D4])
+'! expect NEAR(PERIODS(snap(6))[:1], [C4]) or NEAR(PERIODS(snap(6))[:1], [D4])
 '! at 3.5
-'! expect peek('music_playing') == 0 and SILENT(snap(5))
+'! expect peek('music_playing') == 0 and SILENT(snap(7))
 '! expect [var('M%d' % i) for i in range(1, 6)] == [3, 2, 5, 4, 0]
 	M1 = 9 : M2 = 9 : M3 = 9 : M4 = 9 : M5 = 9
 	IF NTSC THEN #N = 60 ELSE #N = 50

@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""Speed of the runtime library, measured in openMSX as emulated time
+between breakpoints: the frame interrupt with 32 sprites and music,
+print_string, LDIRVM, unpack of 6 KB Pletter streams, _mul16 and _div16.
+
+    runtime_bench.py --bin BUILD/bin [--machines sg1000,coleco,...]
+
+Cycles are Z80 clock cycles at 3.579545 MHz, wait states included (the
+ColecoVision and MSX add one per opcode fetch; the SG-1000 adds none).
+"""
+
+import argparse
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, 'tests', 'rom'))
+import openmsx_run  # noqa: E402
+import romtest  # noqa: E402
+
+CLOCK = 3579545
+FRAME_CYCLES = {50: 313 * 228, 60: 262 * 228}
+CALL_CYCLES = {False: 17, True: 18}   # CALL nn without / with the fetch wait state
+
+
+def operand_pairs():
+    """Extremes, every single-bit pattern and random pairs; each is run
+    three times and the fastest run counts (an interrupt can only add)."""
+    special = [0, 1, 2, 3, 255, 256, 0x5555, 0xAAAA, 0x7FFF, 0x8000, 0xFFFE, 0xFFFF]
+    pairs = [(a, b) for a in special for b in special]
+    pairs += [(0xFFFF, 1 << k) for k in range(16)] + [(1 << k, 0xFFFF) for k in range(16)]
+    rng = random.Random(6)
+    pairs += [(rng.randrange(65536), rng.randrange(65536)) for _ in range(100)]
+    pairs += [(rng.randrange(65536), rng.randrange(1, 256)) for _ in range(50)]
+    return pairs
+
+
+def make_pictures(mosalo, zorvex_dir):
+    """The demo landscape and a picture of noise (little to compress) as
+    Pletter-compressed assembly from mosalo."""
+    sys.path.insert(0, os.path.join(ROOT, 'examples'))
+    import make_picture
+    make_picture.main(os.path.join(zorvex_dir, 'landscape.bmp'))
+    rng = random.Random(9)
+    palette = [(0, 0, 0), (255, 255, 255), (200, 40, 40), (40, 200, 40), (40, 40, 200), (220, 220, 60)]
+    saved = make_picture.colour_at
+    make_picture.colour_at = lambda x, y: palette[rng.randrange(len(palette))]
+    make_picture.main(os.path.join(zorvex_dir, 'noise.bmp'))
+    make_picture.colour_at = saved
+    for name in ('landscape', 'noise'):
+        r = subprocess.run([mosalo, '-z', name + '.bmp', name + '.asm', name], cwd=zorvex_dir,
+                           capture_output=True, text=True)
+        if r.returncode != 0:
+            raise SystemExit('mosalo failed on %s: %s' % (name, r.stderr[-500:]))
+
+
+def bench_tcl(labels, pairs, machine):
+    def addr(name):
+        return labels[name.upper()]
+    cond = '{[pc_in_slot %d]}' % machine.cart_slot if machine.cart_slot is not None else '{}'
+    vector = 0x66 if machine.coleco else 0x38
+    lines = [
+        'set ::log [open [file join $::probe_dir bench.txt] w]',
+        'proc mark {name} { puts $::log "$name [machine_info time]" }',
+        'set ::pairs {%s}' % ' '.join('%d %d' % p for p in pairs),
+        'set ::irq 0',
+        'set ::frames 0',
+        'proc operands {} {',
+        '  if {[llength $::pairs] == 0} { debug write memory %d 0; return }' % addr('op_more'),
+        '  set a [lindex $::pairs 0]; set b [lindex $::pairs 1]; set ::pairs [lrange $::pairs 2 end]',
+        '  debug write memory %d [expr {$a & 255}]; debug write memory %d [expr {$a >> 8}]' % (addr('op_a'), addr('op_a') + 1),
+        '  debug write memory %d [expr {$b & 255}]; debug write memory %d [expr {$b >> 8}]' % (addr('op_b'), addr('op_b') + 1),
+        '  debug write memory %d 1' % addr('op_more'),
+        '  puts $::log "pair $a $b"',
+        '}',
+        'proc frame_end {} {',
+        '  if {!$::irq} return',
+        '  mark i1',
+        '  if {[incr ::frames] >= 120} { close $::log; exit 0 }',
+        '}',
+    ]
+    for label in ('m0', 'm1', 'd0', 'd1', 'p0', 'p1', 'l0', 'l1', 'u0', 'u1', 'v0', 'v1'):
+        command = 'mark %s' % label
+        if label == 'd1':
+            command = 'mark d1; operands'
+        lines.append('debug set_bp %d %s {%s}' % (addr('mark_' + label), cond, command))
+    # The first operands go in when the program first reaches the loop
+    # (after the runtime has cleared its RAM).
+    lines.append('set ::first_done 0')
+    lines.append('debug set_bp %d %s {if {!$::first_done} {set ::first_done 1; operands}}' % (addr('mul_loop'), cond))
+    lines.append('debug set_bp %d %s {set ::irq 1}' % (addr('mark_i0'), cond))
+    lines.append('debug set_bp %d {} {if {$::irq} {mark i0}}' % vector)
+    lines.append('debug set_bp %d %s {frame_end}' % (addr('mark_i1'), cond))
+    lines.append('after time 60 {close $::log; exit 4}')
+    return '\n'.join(lines)
+
+
+def analyse(path, machine):
+    events = []
+    with open(path) as f:
+        for line in f:
+            parts = line.split()
+            if parts[0] == 'pair':
+                events.append(('pair', (int(parts[1]), int(parts[2]))))
+            else:
+                events.append((parts[0], float(parts[1])))
+    res = {}
+    spans = {}
+    pair = None
+    mul, div = {}, {}
+    start = {}
+    for name, value in events:
+        if name == 'pair':
+            pair = value
+            continue
+        kind, edge = name[0], name[1]
+        if edge == '0':
+            start[kind] = value
+        elif kind in start:
+            cycles = (value - start.pop(kind)) * CLOCK
+            if kind == 'm' and pair:
+                mul[pair] = min(mul.get(pair, 1e9), cycles)
+            elif kind == 'd' and pair:
+                div[pair] = min(div.get(pair, 1e9), cycles)
+            else:
+                spans.setdefault(kind, []).append(cycles)
+    wait = machine.name != 'sg1000'
+    call = CALL_CYCLES[wait]
+    frame = FRAME_CYCLES[machine.hz]
+    res['mul'] = max(mul.values()) - call, max(mul, key=mul.get)
+    res['div'] = max(div.values()) - call, max(div, key=div.get)
+    res['print'] = 255 * frame / min(spans['p'])
+    res['ldirvm'] = 4096 * frame / min(spans['l'])
+    res['landscape'] = spans['u'][0] / frame
+    res['noise'] = spans['v'][0] / frame
+    irq = spans['i'][5:]   # the first frames start the music and sprites
+    res['irq_avg'] = sum(irq) / len(irq) / frame * 100
+    res['irq_max'] = max(irq) / frame * 100
+    return res
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument('--bin', default=os.path.join(ROOT, 'build', 'bin'))
+    p.add_argument('--runtime', default=os.path.join(ROOT, 'runtime'))
+    p.add_argument('--machines', default='sg1000,coleco,sgm,msxjp,msx')
+    p.add_argument('--keep')
+    a = p.parse_args()
+    scratch = tempfile.mkdtemp(prefix='runtime-bench-', dir=a.keep)
+    try:
+        shutil.copyfile(os.path.join(HERE, 'bench_body.asm'), os.path.join(scratch, 'bench_body.asm'))
+        make_pictures(os.path.join(os.path.abspath(a.bin), 'mosalo'), scratch)
+        tools = romtest.Tools(os.path.abspath(a.bin), os.path.abspath(a.runtime), scratch)
+        case = romtest.Case(os.path.join(scratch, 'bench_body.asm'), need_checks=False)
+        pairs = [p for p in operand_pairs() for _ in range(3)]
+        print('| Machine | frame IRQ avg / max (% of frame) | print_string (chars/frame) | '
+              'LDIRVM (bytes/frame) | unpack 6 KB landscape / noise (frames) | '
+              '_mul16 worst (cycles, operands) | _div16 worst (cycles, operands) |')
+        print('|---|---|---|---|---|---|---|')
+        for name in a.machines.split(','):
+            machine = openmsx_run.MACHINES[name]
+            work = tempfile.mkdtemp(prefix=name + '-', dir=scratch)
+            image, labels = romtest.build(case, machine, tools, work)
+            status, log = openmsx_run.run(machine, os.path.join(work, 'program.rom'),
+                                          bench_tcl(labels, pairs, machine), tools.bios, work, timeout=900)
+            if status != 0:
+                print('| %s | benchmark run failed (status %d) |' % (name, status))
+                print(log[-1500:], file=sys.stderr)
+                continue
+            r = analyse(os.path.join(work, 'bench.txt'), machine)
+            print('| %s (%d Hz) | %.1f / %.1f | %.0f | %.0f | %.2f / %.2f | %.0f ($%04X*$%04X) | %.0f ($%04X/$%04X) |' % (
+                name, machine.hz, r['irq_avg'], r['irq_max'], r['print'], r['ldirvm'],
+                r['landscape'], r['noise'], r['mul'][0], r['mul'][1][0], r['mul'][1][1],
+                r['div'][0], r['div'][1][0], r['div'][1][1]))
+            sys.stdout.flush()
+    finally:
+        if not a.keep:
+            shutil.rmtree(scratch, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    main()
