@@ -391,3 +391,12 @@ int compile_exit(int)
     }
     return FLOW_NEXT;
 }
+
+void release_open_blocks()
+{
+    for (LoopRecord& loop : brv.loops) {
+        node_delete(loop.step);
+        node_delete(loop.compare);
+    }
+    brv.loops.clear();
+}

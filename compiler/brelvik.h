@@ -278,6 +278,8 @@ int compile_wend(int one_line);
 int compile_do(int one_line);
 int compile_loop(int one_line);
 int compile_exit(int one_line);
+// Frees the records of blocks still open at the end of the source (no message).
+void release_open_blocks();
 
 // Statement entry points of the data, video, sound, bank and DEF FN statements.
 // Each is called with its keyword as the current token and leaves the first

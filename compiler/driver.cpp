@@ -120,6 +120,7 @@ int compile_program(const std::string& source_name, const std::string& output_na
     brv.input = &source;
     compile_basic();
     brv.input = nullptr;
+    release_open_blocks();
     if (brv.bank_switching)
         bank_finish();
 
