@@ -85,6 +85,8 @@ BRELVIK_RAM:	equ $e000
 BRELVIK_STACK:	equ $f380
 	ENDIF
 
+RAM_BLOCKS:	equ (BRELVIK_STACK-BRELVIK_RAM)/32
+
 ; Colour of text: white on black.
 TEXT_COLOR:	equ $f1
 ; VDP register 1: 16 KB, display on, frame interrupt, 16x16 sprites.
@@ -200,12 +202,32 @@ brelvik_start:
 	ENDIF
 	ENDIF
 
-	; All RAM to zero, runtime and program variables alike.
-	ld hl,BRELVIK_RAM
-	ld de,BRELVIK_RAM+1
-	ld bc,BRELVIK_STACK-BRELVIK_RAM-1
-	ld (hl),0
-	ldir
+	; All RAM to zero, runtime and program variables alike, 32 bytes a
+	; turn through the stack pointer (nothing can interrupt yet).
+	ld hl,0
+	ld de,RAM_BLOCKS
+.clear_ram:
+	push hl
+	push hl
+	push hl
+	push hl
+	push hl
+	push hl
+	push hl
+	push hl
+	push hl
+	push hl
+	push hl
+	push hl
+	push hl
+	push hl
+	push hl
+	push hl
+	dec de
+	ld a,d
+	or e
+	jr nz,.clear_ram
+	ld sp,BRELVIK_STACK
 
 	; No frame hook before the program's first line.
 	ld a,1
@@ -255,11 +277,15 @@ brelvik_start:
 	ld ($fda0),hl
 	ENDIF
 
-	; Whole VRAM to zero (display off: fast writes are safe).
+	; Name table, sprite tables and the rest mode_0 leaves alone to zero
+	; (display off: fast writes are safe).
 	call nmi_off
-	ld hl,$0000
-	ld b,64
+	ld hl,$1800
+	ld b,8
 	ld e,0
+	call vram_fill_fast
+	ld hl,$3800
+	ld b,8
 	call vram_fill_fast
 
 	call mode_0
@@ -652,8 +678,12 @@ vram_fill_fast:
 	call vdp_setwrite
 	push bc
 	ld a,e
-	ld b,64
+	ld b,32
 .byte:
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	out (VDP_DATA),a
 	out (VDP_DATA),a
 	out (VDP_DATA),a
 	out (VDP_DATA),a
@@ -800,17 +830,33 @@ mode_2:
 	call vram_fill
 mode_finish:
 	call sprites_hide
-	call clear_names
+	ld hl,$1800
+	ld (cursor),hl
+	ld b,3
+	ld e,32
+	call vram_fill_fast
 mode_display_on:
 	ld a,(vdp_r1)
 	or $40
 	jp set_r1
 
-; DE = VRAM address of character 32.
+; DE = VRAM address of character 32. Only with the display blanked.
 load_font:
 	ld hl,brelvik_font
-	ld bc,96*8
-	jp LDIRVM
+	ex de,hl
+	ld b,3
+.block:
+	call vdp_setwrite
+	push bc
+	ex de,hl
+	ld bc,VDP_DATA
+	otir
+	ex de,hl
+	pop bc
+	inc h
+	call vdp_yield_blank
+	djnz .block
+	ret
 
 ;------------------------------------------------------------------------
 ; Text and numbers
@@ -862,11 +908,11 @@ print_string:
 	outi
 	nop
 	jp nz,.first
+	ld b,a
 	push hl
 	ld hl,$1800
 	call vdp_setwrite
 	pop hl
-	ld b,a
 .one_piece:
 	ld c,VDP_DATA
 .chars:
