@@ -20,7 +20,7 @@ def colour_at(x, y):
     if y < ridge1 + 6 and y < ridge2:
         return (240, 240, 250)              # snow on the far ridge
     if y < ridge2:
-        return (110, 110, 130)
+        return (204, 204, 204)
     if y < 140:
         return (40, 140, 60)
     if y < 158:

@@ -116,22 +116,29 @@ proc probe_hold_port {port andmask ormask t1 t2 {mode {}}} {
 			[debug set_watchpoint write_io {0x80 0x9F} {} {set ::probe_mode key}] \
 			[debug set_watchpoint write_io {0xC0 0xDF} {} {set ::probe_mode joy}]]
 	}
-	after time $t1 [list probe_port_override $port $andmask $ormask $mode]
-	after time $t2 [list probe_port_release $port]
+	set hold [incr ::probe_hold_count]
+	after time $t1 [list probe_port_override $port $hold $andmask $ormask $mode]
+	after time $t2 [list probe_port_release $port $hold]
 }
-proc probe_port_override {port andmask ormask mode} {
-	dict set ::probe_ports $port [list $andmask $ormask $mode]
+# Holds on one port combine: each applies its masks in turn.
+set ::probe_hold_count 0
+proc probe_port_override {port hold andmask ormask mode} {
+	dict set ::probe_ports $port $hold [list $andmask $ormask $mode]
 	if {![info exists ::probe_port_wp($port)]} {
 		set ::probe_port_wp($port) [debug set_watchpoint read_io $port {} [list probe_port_read $port]]
 	}
 }
-proc probe_port_release {port} {
-	dict unset ::probe_ports $port
+proc probe_port_release {port hold} {
+	dict unset ::probe_ports $port $hold
 }
 proc probe_port_read {port} {
 	if {![dict exists $::probe_ports $port]} return
-	lassign [dict get $::probe_ports $port] andmask ormask mode
-	if {$mode ne {} && $mode ne $::probe_mode} return
+	set masks {}
+	dict for {hold m} [dict get $::probe_ports $port] {
+		lassign $m andmask ormask mode
+		if {$mode eq {} || $mode eq $::probe_mode} { lappend masks $andmask $ormask }
+	}
+	if {$masks eq {}} return
 	# reg PC still points at the IN instruction while it reads the port.
 	set pc [reg PC]
 	set b0 [peek $pc]
@@ -146,16 +153,18 @@ proc probe_port_read {port} {
 	set pc [expr {($pc + 2) & 0xFFFF}]
 	# A breakpoint after each IN instruction seen, kept for good; it patches
 	# only right after that IN read the port.
-	set ::probe_pending($pc) [list $r $andmask $ormask]
+	set ::probe_pending($pc) [list $r $masks]
 	if {![info exists ::probe_patch_bp($pc)]} {
 		set ::probe_patch_bp($pc) [debug set_bp $pc {} [list probe_patch_register $pc]]
 	}
 }
 proc probe_patch_register {pc} {
 	if {![info exists ::probe_pending($pc)]} return
-	lassign $::probe_pending($pc) r andmask ormask
+	lassign $::probe_pending($pc) r masks
 	unset ::probe_pending($pc)
-	reg $r [expr {([reg $r] & $andmask) | $ormask}]
+	set v [reg $r]
+	foreach {andmask ormask} $masks { set v [expr {($v & $andmask) | $ormask}] }
+	reg $r $v
 }
 
 # A PNG of the screen: screenshots need the throttle on and two frames.

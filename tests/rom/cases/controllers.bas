@@ -4,6 +4,9 @@
 '! hold up 0.2 0.4
 '! hold left 0.6 0.8
 '! hold fire 1.0 1.2
+'! hold down 1.4 1.8
+'! hold right 1.5 1.7
+'! hold fire2 2.0 2.2
 '! at 0.3
 '! expect var('C') & 15 == BITS['up'] and var('U') == 1 and var('L') == 0
 '! at 0.5
@@ -14,11 +17,20 @@
 '! expect var('C') & BITS['fire'] and var('B') == 64 and var('C') & 15 == 0
 '! at 1.3
 '! expect var('C') == 0 and var('B') == 0
+'! at 1.6
+'! expect var('C') & 15 == BITS['down'] | BITS['right']
+'! at 1.75
+'! expect var('C') & 15 == BITS['down']
+'! at 2.1
+'! expect var('B2') == 128 and var('C') & 15 == 0 and var('B') == 0
+'! at 2.3
+'! expect var('B2') == 0
 loop:
 	C = CONT1
 	U = CONT1.UP
 	L = CONT.LEFT
 	B = CONT1.BUTTON
 	K = CONT1.KEY
+	B2 = CONT1.BUTTON2
 	WAIT
 	GOTO loop
