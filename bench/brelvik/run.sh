@@ -4,7 +4,7 @@
 # usage: bench/brelvik/run.sh [BIN_DIR]   (default build/bin)
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
-bin=${1:-$root/build/bin}
+bin=$(cd "${1:-$root/build/bin}" 2>/dev/null && pwd) || { echo "no binary directory ${1:-$root/build/bin} (build first)"; exit 1; }
 runs=${RUNS:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
