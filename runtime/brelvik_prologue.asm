@@ -20,8 +20,8 @@
 ;                 the mapper registers mirror $C3FC-$C3FF)
 ;   MSX           $E000 up, stack from $F380 (below the BIOS work area)
 ;   SGM           $2000-$7FFF (module RAM), stack from $8000
-;   runtime variables: 150 bytes (+18 with the music player), which leaves
-;   at least 56 bytes of stack inside the 210 (243) bytes the compiler keeps.
+;   runtime variables: 151 bytes (+22 with the music player), which leaves
+;   59 (70) bytes of stack inside the 210 (243) bytes the compiler keeps.
 ;
 ; Video access: on SG-1000 and MSX nmi_off is DI and nmi_on checks the
 ; frame flag itself; on ColecoVision the frame interrupt is the NMI, so
@@ -1401,12 +1401,28 @@ sprites_fast:
 	call vdp_setwrite
 	call sprite_order
 	ld c,VDP_DATA
-	otir
+	push af
+	push de
+	ld a,b
+	call outi_run
+	pop hl
+	pop af
 	or a
 	ret z
-	ld b,a
-	ex de,hl
-	otir
+
+; HL = source, A = bytes (1-128), C = port: that many OUTIs in a row.
+outi_run:
+	push hl
+	neg
+	add a,a
+	ld e,a
+	ld d,0
+	ld hl,outi_chain
+	add hl,de
+	ex (sp),hl
+	ret
+outi_chain:
+	times 128 outi
 	ret
 
 ; Anywhere in the frame: 30 cycles or more a byte.
@@ -1919,6 +1935,20 @@ music_output:
 	ld c,a
 	ld a,b
 	ld (music_owned),a
+	cp c
+	jr z,.kept
+	; the channels changed: periods and volumes written afresh
+	ld hl,music_last
+	ld (hl),$ff
+	inc hl
+	ld (hl),$ff
+	inc hl
+	ld (hl),$ff
+	xor a
+	ld (music_env),a
+	ld (music_env+1),a
+	ld (music_env+2),a
+	ld a,b
 	cpl
 	and c
 	jr z,.kept
@@ -1950,7 +1980,9 @@ music_output:
 	or a
 	ld e,0
 	jr z,.volume
-	call channel_period
+	ld a,(ix+6)
+	or a
+	call z,channel_period	; a new note
 	; volume from the instrument's envelope
 	ld a,(ix+3)
 	rrca
@@ -2043,9 +2075,16 @@ channel_period:
 	pop bc
 	ret
 
-; C = channel 0-2, E = volume 0-15 (15 loudest).
+; C = channel 0-2, E = volume 0-15 (15 loudest); written when it changed.
 channel_volume:
 	push bc
+	ld b,0
+	ld hl,music_last
+	add hl,bc
+	ld a,(hl)
+	cp e
+	jr z,.same
+	ld (hl),e
 	IF HAS_AY
 	ld a,c
 	add a,8
@@ -2062,6 +2101,7 @@ channel_volume:
 	or b
 	out (SN_PORT),a
 	ENDIF
+.same:
 	pop bc
 	ret
 
@@ -2133,11 +2173,17 @@ drum_output:
 	jr z,.mixer
 	res 5,d
 .mixer:
+	ld a,7
+	out (AY_ADDR),a
+	in a,(AY_READ)
+	cp d
+	jr z,.mixer_same
 	push de
 	ld e,d
 	ld a,7
 	call ay_write
 	pop de
+.mixer_same:
 	ld a,(music_owned)
 	and 4
 	jr z,.no_c
@@ -2231,9 +2277,15 @@ PL_BUF:		equ 16
 	ENDIF
 
 ; HL = stream, DE = VRAM address; inside the bracket. Changes IX, IY.
+; Registers while decoding: A bits not yet used (with a marker bit),
+; HL stream, C the VDP data port, IY the next VRAM address, IX a buffer of
+; PL_BUF bytes on the stack for copies out of VRAM.
 pletter_vram:
+	ld ix,-PL_BUF
+	add ix,sp
+	ld sp,ix
 	push de
-	pop iy			; IY = where the next byte goes
+	pop iy
 	ex de,hl
 	call vdp_setwrite
 	ex de,hl
@@ -2280,19 +2332,24 @@ pletter_vram:
 	rl e
 	rl d
 	jr nc,.gamma
-	ret			; longer than 16 bits: the end mark
+	; longer than 16 bits: the end mark
+	ld ix,PL_BUF
+	add ix,sp
+	ld sp,ix
+	ret
 .gamma_end:
-	inc de
-	push de			; length
-	ld e,(hl)
+	inc de			; DE = length
+	ld c,(hl)		; offset
 	inc hl
-	ld d,0
-	bit 7,e
+	ld b,0
+	bit 7,c
 	jr z,.offset
+	push de
 	ex af,af'
 	ld a,(pl_bits)
 	ld b,a
 	ex af,af'
+	ld d,0
 	inc b
 	dec b
 	jr z,.no_extra
@@ -2302,26 +2359,23 @@ pletter_vram:
 	rl d
 	djnz .extra
 .no_extra:
-	sla e			; offset = (extra + 1) * 128 + low seven bits
+	sla c			; offset = (extra + 1) * 128 + low seven bits
 	inc d
 	srl d
-	rr e
+	rr c
+	ld b,d
+	pop de
 .offset:
 	push hl
-	push af
+	ex af,af'
 	push iy
 	pop hl
 	scf
-	sbc hl,de		; HL = source in VRAM
-	inc de			; DE = distance
-	ld ix,4
-	add ix,sp
-	ld c,(ix+0)
-	ld b,(ix+1)		; BC = length
+	sbc hl,bc		; HL = source in VRAM
+	inc bc			; BC = distance
 	call pl_copy
-	pop af
+	ex af,af'
 	pop hl
-	pop de
 	ld c,VDP_DATA
 	jp .literal
 
@@ -2344,56 +2398,83 @@ pl_yield:
 	pop af
 	ret
 
-; HL = source in VRAM, DE = distance, BC = length, IY = destination.
-; Leaves the VDP writing at the new IY.
+; HL = source in VRAM, DE = length, BC = distance, IY = destination,
+; IX = buffer. Leaves the VDP writing at the new IY. Changes A too.
 pl_copy:
-	ld ix,-PL_BUF
-	add ix,sp
-	ld sp,ix		; the buffer
 	ld a,d
 	or a
-	jr nz,.far
+	jr nz,.long
 	ld a,e
 	cp PL_BUF+1
-	jr nc,.far
-	; near: the last E bytes repeat
-	push bc
-	push de
+	jr nc,.long
+	ld a,b
+	or a
+	jr nz,.apart
+	ld a,c
+	cp e
+	jr c,.overlap
+.apart:
+	; the whole match in one read and one write
 	ld b,e
 	call pl_read
-	pop de
 	push iy
 	pop hl
 	call vdp_setwrite
-	pop bc
+	add iy,de
+	push ix
+	pop hl
+	ld b,e
+	ld c,VDP_DATA
+.apart_byte:
+	outi
+	nop
+	jp nz,.apart_byte
+	ret
+.overlap:
+	; distance below the length: its last C bytes repeat
+	push de
+	ld b,c
+	ld e,c
+	call pl_read
+	push iy
+	pop hl
+	call vdp_setwrite
+	pop bc			; BC = length
 	add iy,bc
 .pattern:
 	push ix
 	pop hl
 	ld d,e
-.near_byte:
+.pattern_byte:
 	ld a,(hl)
 	out (VDP_DATA),a
 	inc hl
 	dec bc
 	ld a,b
 	or c
-	jr z,.done
+	ret z
 	dec d
-	jr nz,.near_byte
+	jr nz,.pattern_byte
 	jr .pattern
-.far:
-	; chunks of up to PL_BUF bytes
+.long:
+	; longer than the buffer: a repeat of a short pattern, or chunks
 	ld a,b
 	or a
-	jr nz,.full
+	jr nz,.chunks
 	ld a,c
+	cp PL_BUF+1
+	jr c,.overlap
+.chunks:
+	ld a,d
+	or a
+	jr nz,.full
+	ld a,e
 	cp PL_BUF
 	jr c,.part
 .full:
 	ld a,PL_BUF
 .part:
-	push bc
+	push de
 	push hl
 	ld b,a
 	push bc
@@ -2402,43 +2483,34 @@ pl_copy:
 	pop hl
 	call vdp_setwrite
 	pop bc
-	ld c,b
 	push bc
 	push ix
 	pop hl
-	ld b,c
 	ld c,VDP_DATA
-.far_byte:
+.chunk_byte:
 	outi
 	nop
-	jp nz,.far_byte
+	jp nz,.chunk_byte
 	pop bc
+	ld c,b
 	ld b,0
 	add iy,bc
 	pop hl
 	add hl,bc
-	ex de,hl
-	pop hl
+	ex (sp),hl
 	or a
 	sbc hl,bc
-	ld b,h
-	ld c,l
 	ex de,hl
-	ld a,b
-	or c
-	jr nz,.far
-.done:
-	ld ix,PL_BUF
-	add ix,sp
-	ld sp,ix
+	pop hl
+	ld a,d
+	or e
+	jr nz,.chunks
 	ret
 
 ; HL = VRAM address, B = count, IX = buffer.
 pl_read:
 	call vdp_setread
-	push ix
-	ex (sp),hl		; the VDP fetches the first byte meanwhile
-	ex (sp),hl
+	push ix			; the VDP fetches the first byte meanwhile
 	pop hl
 .byte:
 	in a,(VDP_DATA)
@@ -2525,136 +2597,218 @@ _mul16:
 
 ; HL = HL / DE, unsigned; division by 0 gives 65535.
 _div16:
-	call divide16
-	ld h,b
-	ld l,c
+	ld a,d
+	or a
+	jp nz,divide_wide
+	or e
+	jr z,.by_zero
+	jp divide_narrow
+.by_zero:
+	ld hl,$ffff
 	ret
 
 ; HL = HL mod DE, unsigned; modulo 0 gives the dividend.
 _mod16:
-	jp divide16
+	ld a,d
+	or a
+	jr nz,.wide
+	or e
+	ret z
+	call divide_narrow
+	ld l,a
+	ld h,0
+	ret
+.wide:
+	call divide_wide
+	ex de,hl
+	ret
 
-; HL / DE -> BC quotient, HL remainder. Restoring division, the quotient
-; bits collected inverted in A:C.
-divide16:
+; Divisor E below 256: HL = quotient, A = remainder. The remainder can
+; pass 255 for a moment (carry out of RLA): then it is above E anyway.
+divide_narrow:
+	xor a
+	add hl,hl
+	rla
+	jr c,$+5
+	cp e
+	jr c,$+4
+	sub e
+	inc l
+	add hl,hl
+	rla
+	jr c,$+5
+	cp e
+	jr c,$+4
+	sub e
+	inc l
+	add hl,hl
+	rla
+	jr c,$+5
+	cp e
+	jr c,$+4
+	sub e
+	inc l
+	add hl,hl
+	rla
+	jr c,$+5
+	cp e
+	jr c,$+4
+	sub e
+	inc l
+	add hl,hl
+	rla
+	jr c,$+5
+	cp e
+	jr c,$+4
+	sub e
+	inc l
+	add hl,hl
+	rla
+	jr c,$+5
+	cp e
+	jr c,$+4
+	sub e
+	inc l
+	add hl,hl
+	rla
+	jr c,$+5
+	cp e
+	jr c,$+4
+	sub e
+	inc l
+	add hl,hl
+	rla
+	jr c,$+5
+	cp e
+	jr c,$+4
+	sub e
+	inc l
+	add hl,hl
+	rla
+	jr c,$+5
+	cp e
+	jr c,$+4
+	sub e
+	inc l
+	add hl,hl
+	rla
+	jr c,$+5
+	cp e
+	jr c,$+4
+	sub e
+	inc l
+	add hl,hl
+	rla
+	jr c,$+5
+	cp e
+	jr c,$+4
+	sub e
+	inc l
+	add hl,hl
+	rla
+	jr c,$+5
+	cp e
+	jr c,$+4
+	sub e
+	inc l
+	add hl,hl
+	rla
+	jr c,$+5
+	cp e
+	jr c,$+4
+	sub e
+	inc l
+	add hl,hl
+	rla
+	jr c,$+5
+	cp e
+	jr c,$+4
+	sub e
+	inc l
+	add hl,hl
+	rla
+	jr c,$+5
+	cp e
+	jr c,$+4
+	sub e
+	inc l
+	add hl,hl
+	rla
+	jr c,$+5
+	cp e
+	jr c,$+4
+	sub e
+	inc l
+	ret
+
+; Divisor DE of 256 or more: the quotient fits in 8 bits, so the top byte
+; of the dividend starts as the remainder and eight steps remain.
+; HL = quotient, DE = remainder.
+divide_wide:
 	bit 7,d
-	jp nz,.large
-	ld a,h
-	ld c,l
-	ld hl,0
-	; sixteen steps; a divisor below 32768 never overflows HL
-	rl c
+	jr nz,.large
+	ld a,l
+	ld l,h
+	ld h,0
+	; quotient bits go in inverted through the carry
 	rla
 	adc hl,hl
 	sbc hl,de
 	jr nc,$+3
 	add hl,de
-	rl c
 	rla
 	adc hl,hl
 	sbc hl,de
 	jr nc,$+3
 	add hl,de
-	rl c
 	rla
 	adc hl,hl
 	sbc hl,de
 	jr nc,$+3
 	add hl,de
-	rl c
 	rla
 	adc hl,hl
 	sbc hl,de
 	jr nc,$+3
 	add hl,de
-	rl c
 	rla
 	adc hl,hl
 	sbc hl,de
 	jr nc,$+3
 	add hl,de
-	rl c
 	rla
 	adc hl,hl
 	sbc hl,de
 	jr nc,$+3
 	add hl,de
-	rl c
 	rla
 	adc hl,hl
 	sbc hl,de
 	jr nc,$+3
 	add hl,de
-	rl c
 	rla
 	adc hl,hl
 	sbc hl,de
 	jr nc,$+3
 	add hl,de
-	rl c
-	rla
-	adc hl,hl
-	sbc hl,de
-	jr nc,$+3
-	add hl,de
-	rl c
-	rla
-	adc hl,hl
-	sbc hl,de
-	jr nc,$+3
-	add hl,de
-	rl c
-	rla
-	adc hl,hl
-	sbc hl,de
-	jr nc,$+3
-	add hl,de
-	rl c
-	rla
-	adc hl,hl
-	sbc hl,de
-	jr nc,$+3
-	add hl,de
-	rl c
-	rla
-	adc hl,hl
-	sbc hl,de
-	jr nc,$+3
-	add hl,de
-	rl c
-	rla
-	adc hl,hl
-	sbc hl,de
-	jr nc,$+3
-	add hl,de
-	rl c
-	rla
-	adc hl,hl
-	sbc hl,de
-	jr nc,$+3
-	add hl,de
-	rl c
-	rla
-	adc hl,hl
-	sbc hl,de
-	jr nc,$+3
-	add hl,de
-	rl c
 	rla
 	cpl
-	ld b,a
-	ld a,c
-	cpl
-	ld c,a
+	ex de,hl
+	ld l,a
+	ld h,0
 	ret
 .large:
-	; quotient 0 or 1
+	; divisor 32768 or more: quotient 0 or 1
 	or a
 	sbc hl,de
-	ld bc,1
-	ret nc
+	jr nc,.one
 	add hl,de
-	dec c
+	ex de,hl
+	ld hl,0
+	ret
+.one:
+	ex de,hl
+	ld hl,1
 	ret
 
 ; HL = |HL|, HL read as signed.
