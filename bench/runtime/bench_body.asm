@@ -6,6 +6,11 @@
 	; 16-bit multiply and divide on operands the benchmark pokes in,
 	; with interrupts off where they can be turned off.
 	di
+	; Calibration: 100 NOPs are 400 clock cycles without the opcode-fetch
+	; wait state and 500 with it.
+mark_n0:
+	times 100 nop
+mark_n1:
 mul_loop:
 	ld hl,(op_a)
 	ld de,(op_b)

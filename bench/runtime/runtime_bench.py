@@ -84,7 +84,7 @@ def bench_tcl(labels, pairs, machine):
         '  if {[incr ::frames] >= 120} { close $::log; exit 0 }',
         '}',
     ]
-    for label in ('m0', 'm1', 'd0', 'd1', 'p0', 'p1', 'l0', 'l1', 'u0', 'u1', 'v0', 'v1'):
+    for label in ('n0', 'n1', 'm0', 'm1', 'd0', 'd1', 'p0', 'p1', 'l0', 'l1', 'u0', 'u1', 'v0', 'v1'):
         command = 'mark %s' % label
         if label == 'd1':
             command = 'mark d1; operands'
@@ -151,6 +151,8 @@ def main():
     p.add_argument('--machines', default='sg1000,coleco,sgm,msxjp,msx')
     p.add_argument('--keep')
     a = p.parse_args()
+    if a.keep:
+        os.makedirs(a.keep, exist_ok=True)
     scratch = tempfile.mkdtemp(prefix='runtime-bench-', dir=a.keep)
     try:
         shutil.copyfile(os.path.join(HERE, 'bench_body.asm'), os.path.join(scratch, 'bench_body.asm'))

@@ -79,6 +79,7 @@ class Case:
         self.raw = False
         self.must_trip = False
         self.screenshot = None
+        self.mosalo = []         # converter runs before the build
         self.code = []
         self.ram = []
         prefix = ";!" if self.kind == 'asm' else "'!"
@@ -131,6 +132,8 @@ class Case:
             pass
         elif word == 'vram-timing:' and rest == 'must-trip':
             self.must_trip = True
+        elif word == 'mosalo':
+            self.mosalo.append(rest.split())
         elif word == 'screenshot':
             self.screenshot = float(rest)
         else:
@@ -172,8 +175,19 @@ def assemble_body(case, machine, runtime):
 def build(case, machine, tools, work):
     """Returns (image bytes, labels) or raises CaseError with the tool output."""
     asm = os.path.join(work, 'program.asm')
+    for args in case.mosalo:
+        for a in args:
+            src = os.path.join(os.path.dirname(case.path), a)
+            if not a.startswith('-') and os.path.isfile(src):
+                os.makedirs(os.path.dirname(os.path.join(work, a)), exist_ok=True)
+                shutil.copyfile(src, os.path.join(work, a))
+        r = subprocess.run([tools.mosalo] + args, cwd=work, capture_output=True, text=True)
+        if r.returncode != 0:
+            raise CaseError('mosalo %s failed (status %d):\n%s' % (' '.join(args), r.returncode, r.stderr[-2000:]))
     # Files the case includes are found beside it.
     for extra in re.findall(r'(?im)^\s*(?:INCLUDE|INCBIN)\s+"([^"]+)"', '\n'.join(case.code)):
+        if not os.path.exists(os.path.join(os.path.dirname(case.path), extra)):
+            continue    # made by a mosalo directive
         dst = os.path.join(work, extra)
         os.makedirs(os.path.dirname(dst), exist_ok=True)
         shutil.copyfile(os.path.join(os.path.dirname(case.path), extra), dst)
@@ -321,8 +335,30 @@ class Snapshot:
         return float(self.s['time'])
 
 
-def environment(machine, image, labels, snapshots, case):
+def data_block(path, label):
+    """The bytes of the DATA BYTE (or db) lines under label in a source file."""
+    out = bytearray()
+    inside = False
+    with open(path, encoding='latin-1') as f:
+        for line in f:
+            text = line.strip()
+            if text.rstrip(':').upper() == label.upper() and text.endswith(':'):
+                inside = True
+                continue
+            if not inside:
+                continue
+            m = re.match(r'(?i)(DATA BYTE|db)\s+(.*)', text)
+            if not m:
+                if text:
+                    break
+                continue
+            out += bytes(int(v.strip().lstrip('$'), 16) for v in m.group(2).split(','))
+    return bytes(out)
+
+
+def environment(machine, image, labels, snapshots, case, work=None):
     env = {
+        'data': lambda path, label: data_block(os.path.join(work, path), label),
         'machine': machine.name, 'hz': machine.hz, 'ntsc': int(machine.hz == 60),
         'coleco': machine.coleco, 'msx': machine.msx, 'sg1000': machine.name == 'sg1000',
         'sgm': machine.name == 'sgm',
@@ -406,7 +442,7 @@ def run_one(case, machine, tools, keep):
             image, labels = build(case, machine, tools, work)
         except CaseError as e:
             return 'FAIL', [str(e)]
-        env = environment(machine, image, labels, [], case)
+        env = environment(machine, image, labels, [], case, work)
         failures = [m for m in (evaluate(c, env, None) for c in case.rom_checks) if m]
         banked = len(image) >= BANKED_SIZE
         if banked and not machine.megarom:
@@ -461,6 +497,7 @@ class Tools:
     def __init__(self, bin_dir, runtime, work):
         self.brelvik = os.path.join(bin_dir, 'brelvik')
         self.zorvex = os.path.join(bin_dir, 'zorvex')
+        self.mosalo = os.path.join(bin_dir, 'mosalo')
         self.runtime = runtime
         self.bios = os.path.join(work, 'COLECO.ROM')
         error = openmsx_run.build_bios(self.zorvex, self.bios)
