@@ -25,7 +25,9 @@ import romtest  # noqa: E402
 
 CLOCK = 3579545
 FRAME_CYCLES = {50: 313 * 228, 60: 262 * 228}
-CALL_CYCLES = {False: 17, True: 18}   # CALL nn without / with the fetch wait state
+# openMSX runs every machine with one wait state per opcode fetch (100 NOPs
+# take 500 cycles, measured by the calibration section), so CALL nn is 18.
+CALL_CYCLES = 18
 
 
 def operand_pairs():
@@ -96,8 +98,50 @@ def bench_tcl(labels, pairs, machine):
     lines.append('debug set_bp %d %s {set ::irq 1}' % (addr('mark_i0'), cond))
     lines.append('debug set_bp %d {} {if {$::irq} {mark i0}}' % vector)
     lines.append('debug set_bp %d %s {frame_end}' % (addr('mark_i1'), cond))
+    if machine.msx:
+        # The runtime's own part of the MSX interrupt: from the BIOS's call
+        # of the H.TIMI hook back to the BIOS.
+        lines.append('debug set_bp 0xFD9F {} {if {$::irq} {mark h0; if {![info exists ::hook_ret]} '
+                     '{set ::hook_ret [peek16 [reg SP]]; debug set_bp $::hook_ret {} {if {$::irq} {mark h1}}}}}')
     lines.append('after time 60 {close $::log; exit 4}')
     return '\n'.join(lines)
+
+
+def fetch_tcl(labels, pairs, machine):
+    """Counts the opcode fetches (M1 cycles) of _mul16 and _div16 for the
+    given pairs, so that the fetch wait states can be taken off."""
+    def addr(name):
+        return labels[name.upper()]
+    cond = '{[pc_in_slot %d]}' % machine.cart_slot if machine.cart_slot is not None else '{}'
+    return '\n'.join([
+        'set ::log [open [file join $::probe_dir fetches.txt] w]',
+        'set ::pairs {%s}' % ' '.join('%d %d' % p for p in pairs),
+        'set ::counting 0',
+        'set ::m1 0',
+        'proc operands {} {',
+        '  if {[llength $::pairs] == 0} { close $::log; exit 0 }',
+        '  set a [lindex $::pairs 0]; set b [lindex $::pairs 1]; set ::pairs [lrange $::pairs 2 end]',
+        '  debug write memory %d [expr {$a & 255}]; debug write memory %d [expr {$a >> 8}]' % (addr('op_a'), addr('op_a') + 1),
+        '  debug write memory %d [expr {$b & 255}]; debug write memory %d [expr {$b >> 8}]' % (addr('op_b'), addr('op_b') + 1),
+        '  debug write memory %d 1' % addr('op_more'),
+        '}',
+        # One fetch per instruction, two for the CB, ED, DD and FD prefixes
+        # (DD CB and FD CB: two as well).
+        'proc count {} {',
+        '  set op [peek [reg PC]]',
+        '  incr ::m1',
+        '  if {$op == 0xCB || $op == 0xED || (($op == 0xDD || $op == 0xFD) && [peek [expr {[reg PC] + 1}]] != 0xCB)} { incr ::m1 }',
+        '  if {($op == 0xDD || $op == 0xFD) && [peek [expr {[reg PC] + 1}]] == 0xCB} { incr ::m1 }',
+        '}',
+        'debug set_condition {$::counting} count',
+        'set ::first_done 0',
+        'debug set_bp %d %s {if {!$::first_done} {set ::first_done 1; operands}}' % (addr('mul_loop'), cond),
+        'debug set_bp %d %s {set ::m1 0; set ::counting 1}' % (addr('mark_m0'), cond),
+        'debug set_bp %d %s {set ::counting 0; puts $::log "m $::m1"}' % (addr('mark_m1'), cond),
+        'debug set_bp %d %s {set ::m1 0; set ::counting 1}' % (addr('mark_d0'), cond),
+        'debug set_bp %d %s {set ::counting 0; puts $::log "d $::m1"; operands}' % (addr('mark_d1'), cond),
+        'after time 30 {close $::log; exit 4}',
+    ])
 
 
 def analyse(path, machine):
@@ -129,11 +173,12 @@ def analyse(path, machine):
                 div[pair] = min(div.get(pair, 1e9), cycles)
             else:
                 spans.setdefault(kind, []).append(cycles)
-    wait = machine.name != 'sg1000'
-    call = CALL_CYCLES[wait]
     frame = FRAME_CYCLES[machine.hz]
-    res['mul'] = max(mul.values()) - call, max(mul, key=mul.get)
-    res['div'] = max(div.values()) - call, max(div, key=div.get)
+    res['mul_all'] = {k: v - CALL_CYCLES for k, v in mul.items()}
+    res['div_all'] = {k: v - CALL_CYCLES for k, v in div.items()}
+    res['mul'] = max(res['mul_all'].values()), max(mul, key=mul.get)
+    res['div'] = max(res['div_all'].values()), max(div, key=div.get)
+    res['nop100'] = spans['n'][0]
     res['print'] = 255 * frame / min(spans['p'])
     res['ldirvm'] = 4096 * frame / min(spans['l'])
     res['landscape'] = spans['u'][0] / frame
@@ -141,6 +186,10 @@ def analyse(path, machine):
     irq = spans['i'][5:]   # the first frames start the music and sprites
     res['irq_avg'] = sum(irq) / len(irq) / frame * 100
     res['irq_max'] = max(irq) / frame * 100
+    if 'h' in spans:
+        hook = spans['h'][5:]
+        res['hook_avg'] = sum(hook) / len(hook) / frame * 100
+        res['hook_max'] = max(hook) / frame * 100
     return res
 
 
@@ -162,7 +211,7 @@ def main():
         pairs = [p for p in operand_pairs() for _ in range(3)]
         print('| Machine | frame IRQ avg / max (% of frame) | print_string (chars/frame) | '
               'LDIRVM (bytes/frame) | unpack 6 KB landscape / noise (frames) | '
-              '_mul16 worst (cycles, operands) | _div16 worst (cycles, operands) |')
+              '_mul16 worst: cycles / T-states, operands | _div16 worst: cycles / T-states, operands |')
         print('|---|---|---|---|---|---|---|')
         for name in a.machines.split(','):
             machine = openmsx_run.MACHINES[name]
@@ -175,10 +224,25 @@ def main():
                 print(log[-1500:], file=sys.stderr)
                 continue
             r = analyse(os.path.join(work, 'bench.txt'), machine)
-            print('| %s (%d Hz) | %.1f / %.1f | %.0f | %.0f | %.2f / %.2f | %.0f ($%04X*$%04X) | %.0f ($%04X/$%04X) |' % (
-                name, machine.hz, r['irq_avg'], r['irq_max'], r['print'], r['ldirvm'],
-                r['landscape'], r['noise'], r['mul'][0], r['mul'][1][0], r['mul'][1][1],
-                r['div'][0], r['div'][1][0], r['div'][1][1]))
+            # T-states without the fetch wait states, for the slowest pairs.
+            worst = []
+            for key in ('mul_all', 'div_all'):
+                worst += sorted(r[key], key=r[key].get, reverse=True)[:4]
+            status, log = openmsx_run.run(machine, os.path.join(work, 'program.rom'),
+                                          fetch_tcl(labels, worst, machine), tools.bios, work, timeout=600)
+            fetches = [l.split() for l in open(os.path.join(work, 'fetches.txt'))]
+            m_f = [int(v) for k, v in fetches if k == 'm']
+            d_f = [int(v) for k, v in fetches if k == 'd']
+            plain = {'mul': max(r['mul_all'][p] - (f - 1) for p, f in zip(worst, m_f)),
+                     'div': max(r['div_all'][p] - (f - 1) for p, f in zip(worst, d_f))}
+            r['mul_plain'], r['div_plain'] = plain['mul'], plain['div']
+            irq = '%.1f / %.1f' % (r['irq_avg'], r['irq_max'])
+            if 'hook_avg' in r:
+                irq += ' (runtime part %.1f / %.1f)' % (r['hook_avg'], r['hook_max'])
+            print('| %s (%d Hz) | %s | %.0f | %.0f | %.2f / %.2f | %.0f / %.0f, $%04X*$%04X | %.0f / %.0f, $%04X/$%04X |' % (
+                name, machine.hz, irq, r['print'], r['ldirvm'],
+                r['landscape'], r['noise'], r['mul'][0], r['mul_plain'], r['mul'][1][0], r['mul'][1][1],
+                r['div'][0], r['div_plain'], r['div'][1][0], r['div'][1][1]))
             sys.stdout.flush()
     finally:
         if not a.keep:
