@@ -16,6 +16,35 @@ proc probe_count_fast {} {
 }
 set VDP.too_fast_vram_access_callback probe_count_fast
 
+# The chip itself needs 29 cycles between VRAM accesses during the active
+# display; openMSX only drops accesses closer than about 23, so this counts
+# data-port accesses (with no control-port access between them) that come
+# sooner than 29 cycles while the display is on and the beam is on a
+# visible line.
+set ::probe_gaps 0
+set ::probe_gap_pcs {}
+set ::probe_last_data -1
+proc probe_watch_gaps {data_port ctrl_port} {
+	foreach kind {read_io write_io} {
+		debug set_watchpoint $kind $data_port {} probe_data_access
+		debug set_watchpoint $kind $ctrl_port {} {set ::probe_last_data -1}
+	}
+}
+proc probe_data_access {} {
+	set now [machine_info time]
+	set last $::probe_last_data
+	set ::probe_last_data $now
+	if {$last < 0} return
+	set gap [expr {round(($now - $last) * 3579545)}]
+	if {$gap >= 29 || !([debug read {VDP regs} 1] & 0x40)} return
+	set y [machine_info VDP_msx_y_pos]
+	if {$y < 0 || $y > 191} return
+	incr ::probe_gaps
+	if {[llength $::probe_gap_pcs] < 8} {
+		lappend ::probe_gap_pcs [format "PC=%04X gap=%d line=%d" [reg PC] $gap $y]
+	}
+}
+
 proc probe_fail {message} {
 	set f [open [file join $::probe_dir failure.txt] w]
 	puts $f $message
@@ -57,6 +86,8 @@ proc probe_snapshot {name} {
 	}
 	probe_write_section $f fast $::probe_fast
 	probe_write_section $f fast_pcs [join $::probe_fast_pcs ", "]
+	probe_write_section $f gaps $::probe_gaps
+	probe_write_section $f gap_pcs [join $::probe_gap_pcs ", "]
 	probe_write_section $f time [probe_now]
 	probe_write_section $f frames [machine_info VDP_frame_count]
 	close $f

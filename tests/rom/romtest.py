@@ -78,6 +78,7 @@ class Case:
         self.hook = None
         self.raw = False
         self.must_trip = False
+        self.gap_must_trip = False
         self.screenshot = None
         self.mosalo = []         # converter runs before the build
         self.code = []
@@ -94,7 +95,7 @@ class Case:
                     in_ram = True
                 continue
             (self.ram if in_ram else self.code).append(text)
-        if need_checks and not self.checks and not self.rom_checks and not self.must_trip:
+        if need_checks and not (self.checks or self.rom_checks or self.must_trip or self.gap_must_trip):
             raise CaseError('%s: no checks' % path)
 
     def directive(self, text, number):
@@ -132,6 +133,8 @@ class Case:
             pass
         elif word == 'vram-timing:' and rest == 'must-trip':
             self.must_trip = True
+        elif word == 'vram-gap:' and rest == 'must-trip':
+            self.gap_must_trip = True
         elif word == 'mosalo':
             self.mosalo.append(rest.split())
         elif word == 'screenshot':
@@ -448,10 +451,15 @@ def run_one(case, machine, tools, keep):
         if banked and not machine.megarom:
             # openMSX cannot map these banks: the layout checks are all.
             return ('FAIL' if failures else 'PASS (layout only)'), failures
-        if not case.times and not case.must_trip:
+        if not case.times and not case.must_trip and not case.gap_must_trip:
             return ('FAIL' if failures else 'PASS'), failures
         times = case.times or [1.0]
-        tcl = ['probe_on_start 12 {']
+        tcl = []
+        strict = tools.strict or case.gap_must_trip
+        if strict:
+            ports = (0x98, 0x99) if machine.msx else (0xBE, 0xBF)
+            tcl.append('probe_watch_gaps %d %d' % ports)
+        tcl.append('probe_on_start 12 {')
         for name, t1, t2 in case.holds:
             tcl += hold_commands(machine, name, t1, t2)
         finish = 'exit 0'
@@ -484,6 +492,13 @@ def run_one(case, machine, tools, keep):
         elif fast:
             failures.append('%d VRAM accesses faster than the VDP allows (first at %s)'
                             % (fast, snapshots[-1].s['fast_pcs'].decode()))
+        gaps = int(snapshots[-1].s.get('gaps', b'0'))
+        if case.gap_must_trip:
+            if gaps == 0:
+                failures.append('the 29-cycle VRAM gap check did not trip')
+        elif gaps and strict:
+            failures.append('%d VRAM accesses closer than 29 cycles during the display (first at %s)'
+                            % (gaps, snapshots[-1].s['gap_pcs'].decode()))
         if case.screenshot is not None and keep:
             shutil.copyfile(os.path.join(work, 'shot.png'),
                             os.path.join(keep, '%s-%s.png' % (case.name, machine.name)))
@@ -494,7 +509,8 @@ def run_one(case, machine, tools, keep):
 
 
 class Tools:
-    def __init__(self, bin_dir, runtime, work):
+    def __init__(self, bin_dir, runtime, work, strict=False):
+        self.strict = strict
         self.brelvik = os.path.join(bin_dir, 'brelvik')
         self.zorvex = os.path.join(bin_dir, 'zorvex')
         self.mosalo = os.path.join(bin_dir, 'mosalo')
@@ -511,6 +527,9 @@ def main():
     p.add_argument('--runtime', default=os.path.join(ROOT, 'runtime'))
     p.add_argument('-j', '--jobs', type=int, default=2)
     p.add_argument('--machines', help='comma-separated subset of ' + ','.join(ALL_MACHINES))
+    p.add_argument('--no-strict-vram', dest='strict_vram', action='store_false',
+                   help='do not fail on VRAM data accesses closer than 29 cycles during the display '
+                        '(openMSX itself only drops those closer than about 23)')
     p.add_argument('--keep', help='keep the build and run files of every case in this directory')
     p.add_argument('cases', nargs='+')
     a = p.parse_args()
@@ -523,7 +542,7 @@ def main():
     only = a.machines.split(',') if a.machines else None
     scratch = tempfile.mkdtemp(prefix='romtest-')
     try:
-        tools = Tools(os.path.abspath(a.bin), os.path.abspath(a.runtime), scratch)
+        tools = Tools(os.path.abspath(a.bin), os.path.abspath(a.runtime), scratch, a.strict_vram)
         jobs = []
         for path in a.cases:
             case = Case(path)

@@ -2,6 +2,7 @@
 ; them during the display.
 ;! raw
 ;! vram-timing: must-trip
+;! vram-gap: must-trip
 ;! at 0.2
 ;! expect vdpreg(1) & 0x40
 	include "Inputs/raw_header.asm"
