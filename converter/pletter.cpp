@@ -4,6 +4,8 @@
 // pair chains, so long runs and repeated patterns cost no more than other data.
 #include "pletter.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -127,14 +129,62 @@ void initvarcost()
 
 namespace {
 
-// Suffix array of the input with its LCP array and a range-minimum table.
+// Suffix array of the input, with a segment tree over the ranks holding two
+// values per node (side by side, as they are read together): the smallest LCP
+// of rank neighbours, and the latest position inserted so far.
+struct TreeNode {
+    int lcp;        // leaf r: LCP(sa[r-1], sa[r]); -1 at rank 0 and past the end
+    int latest;     // leaf r: sa[r] once inserted, else -1
+};
+
 struct SuffixIndex {
-    std::vector<int> sa;                  // suffix start by rank
-    std::vector<int> rank;                // rank by suffix start
-    std::vector<std::vector<int>> lcp;    // lcp[k][r] = min of LCP(sa[j-1], sa[j]), j = r … r+2^k-1
-    std::vector<int> latest;              // segment tree: latest inserted position per rank range
+    std::vector<int> sa;        // suffix start by rank
+    std::vector<int> rank;      // rank by suffix start
+    std::vector<int> longest;   // by position: longest match with any earlier position
+    std::vector<TreeNode> tree;
     int leaves = 1;
 };
+
+// The longest match of each position with any earlier one: the earlier
+// positions nearest in rank order on either side share the most. Found with
+// one stack per side, carrying the smallest neighbour LCP between stack entries.
+void find_longest_earlier(SuffixIndex &x, int n)
+{
+    struct Entry {
+        int rank, gap;
+    };
+    const int huge = 1 << 30;
+    auto lcp = [&](int r) { return x.tree[x.leaves + r].lcp; };   // LCP(sa[r-1], sa[r])
+    x.longest.assign(n, 0);
+    std::vector<Entry> stack;
+    for (int r = 0; r < n; r++) {
+        if (!stack.empty())
+            stack.back().gap = std::min(stack.back().gap, lcp(r));
+        while (!stack.empty() && x.sa[stack.back().rank] > x.sa[r]) {
+            int gap = stack.back().gap;
+            stack.pop_back();
+            if (!stack.empty())
+                stack.back().gap = std::min(stack.back().gap, gap);
+        }
+        if (!stack.empty())
+            x.longest[x.sa[r]] = stack.back().gap;
+        stack.push_back({r, huge});
+    }
+    stack.clear();
+    for (int r = n - 1; r >= 0; r--) {
+        if (!stack.empty())
+            stack.back().gap = std::min(stack.back().gap, lcp(r + 1));
+        while (!stack.empty() && x.sa[stack.back().rank] > x.sa[r]) {
+            int gap = stack.back().gap;
+            stack.pop_back();
+            if (!stack.empty())
+                stack.back().gap = std::min(stack.back().gap, gap);
+        }
+        if (!stack.empty())
+            x.longest[x.sa[r]] = std::max(x.longest[x.sa[r]], stack.back().gap);
+        stack.push_back({r, huge});
+    }
+}
 
 void build_suffix_array(SuffixIndex &x, int n)
 {
@@ -159,7 +209,7 @@ void build_suffix_array(SuffixIndex &x, int n)
     }
     for (int h = 1; classes < total; h *= 2) {
         for (int r = 0; r < total; r++)
-            next_order[r] = (order[r] - h + total) % total;
+            next_order[r] = order[r] >= h ? order[r] - h : order[r] - h + total;
         std::fill(count.begin(), count.begin() + classes, 0);
         for (int r = 0; r < total; r++)
             count[cls[next_order[r]]]++;
@@ -171,7 +221,9 @@ void build_suffix_array(SuffixIndex &x, int n)
         classes = 1;
         for (int r = 1; r < total; r++) {
             int a = order[r], b = order[r - 1];
-            if (cls[a] != cls[b] || cls[(a + h) % total] != cls[(b + h) % total])
+            int a2 = a + h < total ? a + h : a + h - total;
+            int b2 = b + h < total ? b + h : b + h - total;
+            if (cls[a] != cls[b] || cls[a2] != cls[b2])
                 classes++;
             next_cls[a] = classes - 1;
         }
@@ -182,8 +234,10 @@ void build_suffix_array(SuffixIndex &x, int n)
     for (int r = 0; r < n; r++)
         x.rank[x.sa[r]] = r;
 
-    // LCP of neighbours in rank order (Kasai), then the doubling table.
-    std::vector<int> lcp(n, 0);
+    // LCP of rank neighbours (Kasai) into the leaves of the minimum tree.
+    while (x.leaves < n + 1)
+        x.leaves *= 2;
+    x.tree.assign(2 * x.leaves, TreeNode{-1, -1});
     for (int i = 0, k = 0; i < n; i++) {
         if (x.rank[i] == 0) {
             k = 0;
@@ -192,101 +246,159 @@ void build_suffix_array(SuffixIndex &x, int n)
         int j = x.sa[x.rank[i] - 1];
         while (i + k < n && j + k < n && d[i + k] == d[j + k])
             k++;
-        lcp[x.rank[i]] = k;
+        x.tree[x.leaves + x.rank[i]].lcp = k;
         if (k > 0)
             k--;
     }
-    x.lcp.clear();
-    x.lcp.push_back(std::move(lcp));
-    for (int k = 1; (1 << k) <= n; k++) {
-        const std::vector<int> &below = x.lcp[k - 1];
-        std::vector<int> level(n - (1 << k) + 1);
-        for (int r = 0; r + (1 << k) <= n; r++) {
-            int a = below[r], b = below[r + (1 << (k - 1))];
-            level[r] = a < b ? a : b;
-        }
-        x.lcp.push_back(std::move(level));
+    for (int v = x.leaves - 1; v >= 1; v--) {
+        int a = x.tree[2 * v].lcp, b = x.tree[2 * v + 1].lcp;
+        x.tree[v].lcp = a < b ? a : b;
     }
-    while (x.leaves < n)
-        x.leaves *= 2;
-    x.latest.assign(2 * x.leaves, -1);
+    find_longest_earlier(x, n);
 }
 
-// LCP of the suffixes at ranks a < b.
+// LCP of the suffixes at ranks a < b: the smallest leaf in a+1 … b.
 int common_prefix(const SuffixIndex &x, int a, int b)
 {
-    int from = a + 1, span = b - a, k = 0;
-    while ((2 << k) <= span)
-        k++;
-    int u = x.lcp[k][from], v = x.lcp[k][b - (1 << k) + 1];
-    return u < v ? u : v;
-}
-
-// Ranks lo … hi around rank r whose suffixes share at least `need` bytes with it.
-void rank_interval(const SuffixIndex &x, int r, int need, int &lo, int &hi)
-{
-    int n = (int)x.sa.size();
-    int top = (int)x.lcp.size() - 1;
-    lo = hi = r;
-    for (int k = top; k >= 0; k--)
-        if (lo - (1 << k) >= 0 && x.lcp[k][lo - (1 << k) + 1] >= need)
-            lo -= 1 << k;
-    for (int k = top; k >= 0; k--)
-        if (hi + (1 << k) <= n - 1 && x.lcp[k][hi + 1] >= need)
-            hi += 1 << k;
-}
-
-void insert_position(SuffixIndex &x, int pos)
-{
-    int node = x.leaves + x.rank[pos];
-    x.latest[node] = pos;
-    for (node /= 2; node >= 1; node /= 2) {
-        int a = x.latest[2 * node], b = x.latest[2 * node + 1];
-        x.latest[node] = a > b ? a : b;
-    }
-}
-
-// Latest inserted position among ranks lo … hi, or -1.
-int latest_position(const SuffixIndex &x, int lo, int hi)
-{
-    int best = -1;
-    for (lo += x.leaves, hi += x.leaves + 1; lo < hi; lo /= 2, hi /= 2) {
-        if (lo & 1) {
-            int v = x.latest[lo++];
-            if (v > best)
-                best = v;
-        }
-        if (hi & 1) {
-            int v = x.latest[--hi];
-            if (v > best)
-                best = v;
-        }
+    int best = 1 << 30;
+    for (int lo = a + 1 + x.leaves, hi = b + 1 + x.leaves; lo < hi; lo /= 2, hi /= 2) {
+        if ((lo & 1) && x.tree[lo].lcp < best)
+            best = x.tree[lo].lcp;
+        lo += lo & 1;
+        if ((hi & 1) && x.tree[hi - 1].lcp < best)
+            best = x.tree[hi - 1].lcp;
     }
     return best;
 }
 
+// The latest inserted position whose suffix shares at least `need` bytes with
+// the suffix at rank r, and how many bytes it shares (`length`); -1 if none.
+// Walks outward from r on both sides, taking whole subtrees whose neighbour
+// LCPs all reach `need` and descending where one falls short.
+struct Nearest {
+    int position = -1, node = 0, outside = 0;   // node holding it; LCP outside that node
+};
+
+void take(const TreeNode &t, int node, int path, Nearest &best)
+{
+    if (t.latest > best.position)
+        best = {t.latest, node, path};
+}
+
+int nearest_longer(const SuffixIndex &x, int r, int need, int &length)
+{
+    const std::vector<TreeNode> &t = x.tree;
+    const int huge = 1 << 30;
+    // Lower ranks: rank j qualifies when every LCP leaf j+1 … r reaches `need`;
+    // a taken subtree's ranks all do, and so does the rank of the leaf that stops the walk.
+    Nearest low;
+    int v = x.leaves + r, path = huge;
+    if (t[v].lcp >= need) {
+        path = t[v].lcp;
+        for (;; v /= 2) {
+            if (!(v & 1))
+                continue;
+            if (t[v - 1].lcp < need)
+                break;
+            take(t[v - 1], v - 1, path, low);
+            path = std::min(path, t[v - 1].lcp);
+        }
+        // Descend only while the subtree left could still hold a later position.
+        for (v--; v < x.leaves && t[v].latest > low.position;) {
+            if (t[2 * v + 1].lcp >= need) {
+                take(t[2 * v + 1], 2 * v + 1, path, low);
+                path = std::min(path, t[2 * v + 1].lcp);
+                v = 2 * v;
+            } else {
+                v = 2 * v + 1;
+            }
+        }
+    }
+    if (v >= x.leaves)
+        take(t[v], v, path, low);
+    // Higher ranks: rank j qualifies when every LCP leaf r+1 … j reaches `need`.
+    Nearest high;
+    v = x.leaves + r + 1;
+    path = huge;
+    if (t[v].lcp >= need) {
+        take(t[v], v, path, high);
+        path = t[v].lcp;
+        for (;; v /= 2) {
+            if (v & 1)
+                continue;
+            if (t[v + 1].lcp < need)
+                break;
+            take(t[v + 1], v + 1, path, high);
+            path = std::min(path, t[v + 1].lcp);
+        }
+        for (v++; v < x.leaves && t[v].latest > std::max(low.position, high.position);) {
+            if (t[2 * v].lcp >= need) {
+                take(t[2 * v], 2 * v, path, high);
+                path = std::min(path, t[2 * v].lcp);
+                v = 2 * v + 1;
+            } else {
+                v = 2 * v;
+            }
+        }
+    }
+    // Down to the winner's leaf, adding the LCPs between it and the walk.
+    if (low.position >= high.position) {
+        if (low.position < 0)
+            return -1;
+        length = low.outside;
+        for (v = low.node; v < x.leaves;) {
+            if (t[2 * v + 1].latest == low.position) {
+                v = 2 * v + 1;
+            } else {
+                length = std::min(length, t[2 * v + 1].lcp);
+                v = 2 * v;
+            }
+        }
+        return low.position;
+    }
+    length = high.outside;
+    for (v = high.node; v < x.leaves;) {
+        if (t[2 * v].latest == high.position) {
+            v = 2 * v;
+        } else {
+            length = std::min(length, t[2 * v].lcp);
+            v = 2 * v + 1;
+        }
+    }
+    length = std::min(length, t[v].lcp);
+    return high.position;
+}
+
+void insert_position(SuffixIndex &x, int pos)
+{
+    // Positions come in increasing order: the new one is the latest everywhere above it.
+    for (int node = x.leaves + x.rank[pos]; node >= 1; node /= 2)
+        x.tree[node].latest = pos;
+}
+
 // Every window's match for position i. The candidates are the nearest earlier
 // positions whose match is longer than that of every nearer one, found in order
-// of distance; each window keeps the last of them within its reach.
-void find_matches(const SuffixIndex &x, int i)
+// of distance; each window keeps the last of them within its reach. The first
+// is `nearest`, the nearest position holding the same two bytes.
+void find_matches(const SuffixIndex &x, int i, int nearest)
 {
-    int n = (int)source_size;
     MatchInfo &info = m[i];
-    int r = x.rank[i], need = 2, length = 0, distance = 0, w = 0;
-    while (need <= n - i) {
-        int lo, hi;
-        rank_interval(x, r, need, lo, hi);
-        int q = latest_position(x, lo, hi);
-        if (q < 0 || i - q > maxlen[WINDOWS - 1])
-            break;
+    int r = x.rank[i], length = 0, distance = 0, w = 0;
+    int q = nearest, shared = 0;
+    if (q == i - 1)
+        shared = m[i].run;    // inside a run: the run's rest matches, one byte back
+    else if (q >= 0)
+        shared = x.rank[q] < r ? common_prefix(x, x.rank[q], r) : common_prefix(x, r, x.rank[q]);
+    while (q >= 0 && i - q <= maxlen[WINDOWS - 1]) {
         for (; i - q > maxlen[w]; w++) {
             info.length[w] = length;
             info.distance[w] = distance;
         }
-        int rq = x.rank[q];
-        length = rq < r ? common_prefix(x, rq, r) : common_prefix(x, r, rq);
+        length = shared;
         distance = i - q;
-        need = length + 1;
+        if (length >= x.longest[i])
+            break;
+        q = nearest_longer(x, r, length + 1, shared);
     }
     for (; w < WINDOWS; w++) {
         info.length[w] = length;
@@ -294,18 +406,15 @@ void find_matches(const SuffixIndex &x, int i)
     }
 }
 
-// The last position pairs its byte with the appended 0: any earlier position
-// holding the same two bytes matches it for one byte.
-void find_last_match()
+// The last position pairs its byte with the appended 0; the nearest earlier
+// position holding the same two bytes matches it for one byte.
+void find_last_match(int nearest)
 {
     int i = (int)source_size - 1;
-    int q = i - 1;
-    while (q >= 0 && i - q <= maxlen[WINDOWS - 1] && !(d[q] == d[i] && d[q + 1] == 0))
-        q--;
     for (int w = 0; w < WINDOWS; w++) {
-        bool found = q >= 0 && i - q <= maxlen[w];
+        bool found = nearest >= 0 && i - nearest <= maxlen[w];
         m[i].length[w] = found ? 1 : 0;
-        m[i].distance[w] = found ? i - q : 0;
+        m[i].distance[w] = found ? i - nearest : 0;
     }
 }
 
@@ -318,14 +427,22 @@ void createmetadata()
     for (int i = n - 1; i >= 0; i--)
         m[i].run = (i + 1 < n && d[i + 1] == d[i]) ? m[i + 1].run + 1 : 1;
 
+    // Pair chains: prev[i] is the nearest earlier position with the same two bytes.
+    std::vector<int> last(65536, -1), prev(n);
+    for (int i = 0; i < n; i++) {
+        int key = d[i] + 256 * d[i + 1];
+        prev[i] = last[key];
+        last[key] = i;
+    }
+
     SuffixIndex x;
     build_suffix_array(x, n);
     int dots = 0;
     for (int i = 0; i < n; i++) {
         if (i < n - 1)
-            find_matches(x, i);
+            find_matches(x, i, prev[i]);
         else
-            find_last_match();
+            find_last_match(prev[i]);
         insert_position(x, i);
         // One dot per window's worth of work.
         for (; dots < (int)((long long)WINDOWS * (i + 1) / n); dots++)
@@ -347,18 +464,17 @@ static void consider(Choice &best, const std::vector<ParseStep> &parse, int i, i
 {
     if (longest > MAX_MATCH)
         longest = MAX_MATCH;
+    if (longest < 2)
+        return;
     // The cost to the end never rises with the position (a match of j bytes
     // here leaves one of j - 1 at the next position), so among lengths whose
     // codes cost the same the longest is never beaten: try only the longest
-    // of each code length, from the longest down.
-    for (int j = longest; j >= 2;) {
-        int c = varcost[j - 1] + base + parse[i + j].cost;
+    // of each code length, from the longest down. Each shorter code is 2 bits less.
+    for (int j = longest, code = varcost[j - 1]; j >= 2; code -= 2) {
+        int c = code + base + parse[i + j].cost;
         if (c < best.cost)
             best = {c, kind, j};
-        int top = 1;
-        while (top * 2 <= j - 1)
-            top *= 2;
-        j = top;
+        j = (int)std::bit_floor((unsigned)(j - 1));
     }
 }
 
@@ -370,7 +486,9 @@ int getlen(std::vector<ParseStep> &parse, int mode)
     for (int i = n - 1; i >= 0; i--) {
         Choice best = {parse[i + 1].cost + 9, KIND_LITERAL, 0};
         consider(best, parse, i, m[i].length[0], 9, KIND_SHORT);
-        consider(best, parse, i, m[i].length[mode], base, KIND_LONG);
+        // A long match no longer than the short one costs more for every length.
+        if (m[i].length[mode] > m[i].length[0])
+            consider(best, parse, i, m[i].length[mode], base, KIND_LONG);
         parse[i] = {best.cost, best.kind, best.length};
     }
     return parse[0].cost;
