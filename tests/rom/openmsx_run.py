@@ -103,9 +103,9 @@ def run(machine, rom_path, tcl_body, bios_path, work_dir, timeout=60, start_pc=N
         cond = '[pc_in_slot %d]' % machine.cart_slot
     with open(script, 'w') as f:
         f.write('set ::probe_dir %s\n' % tcl_quote(work_dir))
-        if start_pc is None:
-            start_pc = start_address(machine, image)
-        f.write('set ::start_pc %d\n' % start_pc)
+        cart_pc = start_address(machine, image)
+        f.write('set ::cart_pc %d\n' % cart_pc)
+        f.write('set ::start_pc %d\n' % (cart_pc if start_pc is None else start_pc))
         f.write('set ::start_cond %s\n' % tcl_quote(cond))
         f.write('source %s\n' % tcl_quote(PROBE_TCL))
         f.write('if {[catch {\n%s\n} err]} { probe_fail "Tcl: $err" }\n' % tcl_body)

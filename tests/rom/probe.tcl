@@ -96,6 +96,10 @@ proc probe_snapshot {name} {
 # Runs script once the cartridge starts; fails the run if it never does.
 proc probe_on_start {limit script} {
 	set ::probe_start_script $script
+	# What the BIOS does before the cartridge starts is not counted.
+	if {$::cart_pc != 0} {
+		set ::probe_cart_bp [debug set_bp $::cart_pc $::start_cond probe_cart_started]
+	}
 	set ::probe_never [after time $limit {probe_fail "the cartridge never reached its start address"}]
 	if {$::start_pc == 0} {
 		# A machine that starts in the cartridge: the clock starts now.
@@ -104,6 +108,15 @@ proc probe_on_start {limit script} {
 	} else {
 		set ::probe_start_bp [debug set_bp $::start_pc $::start_cond probe_started]
 	}
+}
+
+proc probe_cart_started {} {
+	if {[info exists ::probe_cart_seen]} return
+	set ::probe_cart_seen 1
+	set ::probe_fast 0
+	set ::probe_fast_pcs {}
+	set ::probe_gaps 0
+	set ::probe_gap_pcs {}
 }
 
 proc probe_started {} {
