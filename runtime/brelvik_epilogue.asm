@@ -9,7 +9,7 @@
 ;   joy1_data joy2_data key1_data key2_data ntsc mode music_mode
 ;   music_playing vdp_r1 vdp_busy frame_pending in_hook flicker_pos
 ;   sprite_top (1 each), random_seed 2, pl_bits 1       = 151 bytes
-;   with the music player 22 more (music_ptr ... music_last)
+;   with the music player 23 more (music_ptr ... music_noise_last)
 ; The stack grows down from the top of RAM (see the prologue).
 
 	IF BRELVIK_BANK_SWITCHING
@@ -64,5 +64,6 @@ music_drum_step: rb 1
 music_owned:	rb 1
 music_c_volume:	rb 1
 music_last:	rb 3
+music_noise_last: rb 1
 	ENDIF
 brelvik_ram_end:

@@ -20,8 +20,8 @@
 ;                 the mapper registers mirror $C3FC-$C3FF)
 ;   MSX           $E000 up, stack from $F380 (below the BIOS work area)
 ;   SGM           $2000-$7FFF (module RAM), stack from $8000
-;   runtime variables: 151 bytes (+22 with the music player), which leaves
-;   59 (70) bytes of stack inside the 210 (243) bytes the compiler keeps.
+;   runtime variables: 151 bytes (+23 with the music player), which leaves
+;   59 (69) bytes of stack inside the 210 (243) bytes the compiler keeps.
 ;
 ; Video access: on SG-1000 and MSX nmi_off is DI and nmi_on checks the
 ; frame flag itself; on ColecoVision the frame interrupt is the NMI, so
@@ -271,10 +271,10 @@ brelvik_start:
 	IF MSX
 	xor a
 	ld ($f3db),a		; no key click
-	ld a,$c3		; H.TIMI: JP msx_timi
-	ld ($fd9f),a
-	ld hl,msx_timi
-	ld ($fda0),hl
+	ld a,$c3		; H.KEYI: JP msx_keyi
+	ld ($fd9a),a
+	ld hl,msx_keyi
+	ld ($fd9b),hl
 	ENDIF
 
 	; Name table, sprite tables and the rest mode_0 leaves alone to zero
@@ -351,20 +351,27 @@ brelvik_nmi:
 	ENDIF
 
 	IF SG1000
-brelvik_int:
+; Called through H.KEYI by the BIOS handler before it reads the status:
+; reading it here serves the frame, and the BIOS, finding no frame flag,
+; skips its own frame work (keyboard scan, timers).
+msx_keyi:
 	push af
-	in a,(VDP_CTRL)		; acknowledge
-	call frame_save_run
+	in a,(VDP_CTRL)
+	rla
+	call c,frame_save_run
 	pop af
-	ei
-	reti
+	ret
 	ENDIF
 
 	IF MSX
-; Called through H.TIMI by the BIOS handler, which has read the status.
-msx_timi:
+; Called through H.KEYI by the BIOS handler before it reads the status:
+; reading it here serves the frame, and the BIOS, finding no frame flag,
+; skips its own frame work (keyboard scan, timers).
+msx_keyi:
 	push af
-	call frame_save_run
+	in a,(VDP_CTRL)
+	rla
+	call c,frame_save_run
 	pop af
 	ret
 	ENDIF
@@ -1927,18 +1934,82 @@ music_channels:
 	xor a
 	ret
 
-; Volumes and periods of this frame.
+; Volumes and periods of this frame. A channel whose envelope has ended
+; (step 32) needs nothing until its next note.
 music_output:
 	call music_channels
 	ld b,a
 	ld a,(music_owned)	; channels given back to SOUND: silent
+	cp b
+	call nz,music_new_owner
+	ld ix,music_note
+	ld c,0
+	ld d,b
+.channel:
+	srl d
+	jr nc,.next
+	ld a,(ix+6)
+	cp 32
+	jr z,.next		; envelope over, or silent and written
+	inc a
+	ld (ix+6),a
+	dec a
+	ld e,a
+	ld a,(ix+0)
+	or a
+	jr z,.silent
+	ld a,e
+	or a
+	jr nz,.playing
+	push de
+	call channel_period	; a new note
+	pop de
+.playing:
+	ld a,(ix+3)		; instrument * 32 + step
+	rrca
+	rrca
+	rrca
+	or e
+	ld e,a
+	ld hl,instrument_envelopes
+	ld a,l
+	add a,e
+	ld l,a
+	jr nc,.env
+	inc h
+.env:
+	ld e,(hl)
+	jr .volume
+.silent:
+	ld (ix+6),32
+	ld e,0
+.volume:
+	IF HAS_AY
+	ld a,c
+	cp 2
+	jr nz,.not_c
+	ld a,e
+	ld (music_c_volume),a
+	jr .next
+.not_c:
+	ENDIF
+	push de
+	call channel_volume
+	pop de
+.next:
+	inc ix
+	inc c
+	ld a,c
+	cp 3
+	jr nz,.channel
+	jp drum_output
+
+; B = the channels the player drives from now on.
+music_new_owner:
 	ld c,a
 	ld a,b
 	ld (music_owned),a
-	cp c
-	jr z,.kept
-	; the channels changed: periods and volumes written afresh
-	ld hl,music_last
+	ld hl,music_last	; periods and volumes written afresh
 	ld (hl),$ff
 	inc hl
 	ld (hl),$ff
@@ -1951,7 +2022,7 @@ music_output:
 	ld a,b
 	cpl
 	and c
-	jr z,.kept
+	ret z
 	ld c,0
 .drop:
 	rrca
@@ -1965,61 +2036,7 @@ music_output:
 	cp 3
 	ld a,d
 	jr nz,.drop
-.kept:
-	ld ix,music_note
-	ld c,0
-.channel:
-	ld a,(music_owned)
-	ld b,c
-	inc b
-.bit:
-	rrca
-	djnz .bit
-	jr nc,.next
-	ld a,(ix+0)
-	or a
-	ld e,0
-	jr z,.volume
-	ld a,(ix+6)
-	or a
-	call z,channel_period	; a new note
-	; volume from the instrument's envelope
-	ld a,(ix+3)
-	rrca
-	rrca
-	rrca			; instrument * 32
-	ld e,a
-	ld a,(ix+6)
-	cp 31
-	jr nc,.hold
-	inc a
-	ld (ix+6),a
-	dec a
-.hold:
-	add a,e
-	ld e,a
-	ld d,0
-	ld hl,instrument_envelopes
-	add hl,de
-	ld e,(hl)
-.volume:
-	IF HAS_AY
-	ld a,c
-	cp 2
-	jr nz,.not_c
-	ld a,e
-	ld (music_c_volume),a
-	jr .next
-.not_c:
-	ENDIF
-	call channel_volume
-.next:
-	inc ix
-	inc c
-	ld a,c
-	cp 3
-	jr nz,.channel
-	jp drum_output
+	ret
 
 ; IX = channel state, C = channel: the note's period to the chip.
 channel_period:
@@ -2205,7 +2222,11 @@ drum_output:
 	ld a,(music_mode)
 	rrca
 	ret nc
+	ld a,(music_noise_last)
+	cp e
+	ret z
 	ld a,e
+	ld (music_noise_last),a
 	xor 15
 	or $f0
 	out (SN_PORT),a
@@ -2222,6 +2243,8 @@ drum_off:
 	ld a,7
 	jp ay_write
 	ELSE
+	xor a
+	ld (music_noise_last),a
 	ld a,$ff
 	out (SN_PORT),a
 	ret
