@@ -100,9 +100,12 @@ def bench_tcl(labels, pairs, machine):
     lines.append('debug set_bp %d %s {frame_end}' % (addr('mark_i1'), cond))
     if machine.msx:
         # The runtime's own part of the MSX interrupt: from the BIOS's call
-        # of the H.TIMI hook back to the BIOS.
-        lines.append('debug set_bp 0xFD9F {} {if {$::irq} {mark h0; if {![info exists ::hook_ret]} '
-                     '{set ::hook_ret [peek16 [reg SP]]; debug set_bp $::hook_ret {} {if {$::irq} {mark h1}}}}}')
+        # of a hook (H.KEYI, H.TIMI) that holds a JP back to the BIOS.
+        for hook, kind in ((0xFD9A, 'k'), (0xFD9F, 'h')):
+            lines.append(('debug set_bp %d {} {if {$::irq && [peek %d] == 0xC3} {mark %s0; '
+                          'if {![info exists ::ret_%s]} {set ::ret_%s [peek16 [reg SP]]; '
+                          'debug set_bp $::ret_%s {} {if {$::irq} {mark %s1}}}}}')
+                         % (hook, hook, kind, kind, kind, kind, kind))
     lines.append('after time 60 {close $::log; exit 4}')
     return '\n'.join(lines)
 
@@ -186,10 +189,10 @@ def analyse(path, machine):
     irq = spans['i'][5:]   # the first frames start the music and sprites
     res['irq_avg'] = sum(irq) / len(irq) / frame * 100
     res['irq_max'] = max(irq) / frame * 100
-    if 'h' in spans:
-        hook = spans['h'][5:]
-        res['hook_avg'] = sum(hook) / len(hook) / frame * 100
-        res['hook_max'] = max(hook) / frame * 100
+    hooks = [spans[k][5:] for k in 'kh' if k in spans]
+    if hooks:
+        res['hook_avg'] = sum(sum(h) / len(h) for h in hooks) / frame * 100
+        res['hook_max'] = sum(max(h) for h in hooks) / frame * 100
     return res
 
 
@@ -223,7 +226,11 @@ def main():
                 print('| %s | benchmark run failed (status %d) |' % (name, status))
                 print(log[-1500:], file=sys.stderr)
                 continue
-            r = analyse(os.path.join(work, 'bench.txt'), machine)
+            try:
+                r = analyse(os.path.join(work, 'bench.txt'), machine)
+            except (KeyError, ValueError) as e:
+                print('| %s | a section did not finish (%s missing) |' % (name, e))
+                continue
             # T-states without the fetch wait states, for the slowest pairs.
             worst = []
             for key in ('mul_all', 'div_all'):
