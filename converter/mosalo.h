@@ -51,8 +51,8 @@ struct State {
     uint8_t col[(max_tiles + 1) * 8] = {};
     int next_tile = 0;
 
-    // Magic sprites.
-    uint8_t sprites[magic_limit * 32] = {};
+    // Magic sprites: the pattern table is written whole, 2048 bytes, though 32 sprites use 1024.
+    uint8_t sprites[2048] = {};
     uint8_t attr[magic_limit * 4] = {};
     int magic_count = 0;             // j
     uint8_t usage[24 * 32][16] = {};
