@@ -154,11 +154,17 @@ proc probe_hold_key {row mask t1 t2} {
 # hold for one mode leaves reads in the other mode alone.
 set ::probe_ports {}
 set ::probe_mode {}
+# On MSX the joysticks are read through PSG register 14, port 1 or 2 by
+# bit 6 of register 15: modes psg1 and psg2 apply only to such reads.
+set ::probe_psg_latch -1
 proc probe_hold_port {port andmask ormask t1 t2 {mode {}}} {
-	if {$mode ne {} && ![info exists ::probe_mode_wp]} {
+	if {($mode eq {key} || $mode eq {joy}) && ![info exists ::probe_mode_wp]} {
 		set ::probe_mode_wp [list \
 			[debug set_watchpoint write_io {0x80 0x9F} {} {set ::probe_mode key}] \
 			[debug set_watchpoint write_io {0xC0 0xDF} {} {set ::probe_mode joy}]]
+	}
+	if {($mode eq {psg1} || $mode eq {psg2}) && ![info exists ::probe_latch_wp]} {
+		set ::probe_latch_wp [debug set_watchpoint write_io 0xA0 {} {set ::probe_psg_latch $::wp_last_value}]
 	}
 	set hold [incr ::probe_hold_count]
 	after time $t1 [list probe_port_override $port $hold $andmask $ormask $mode]
@@ -180,7 +186,13 @@ proc probe_port_read {port} {
 	set masks {}
 	dict for {hold m} [dict get $::probe_ports $port] {
 		lassign $m andmask ormask mode
-		if {$mode eq {} || $mode eq $::probe_mode} { lappend masks $andmask $ormask }
+		if {$mode eq {psg1} || $mode eq {psg2}} {
+			if {$::probe_psg_latch != 14} continue
+			set selected [expr {([debug read {PSG regs} 15] & 0x40) ? {psg2} : {psg1}}]
+			if {$selected eq $mode} { lappend masks $andmask $ormask }
+		} elseif {$mode eq {} || $mode eq $::probe_mode} {
+			lappend masks $andmask $ormask
+		}
 	}
 	if {$masks eq {}} return
 	# reg PC still points at the IN instruction while it reads the port.

@@ -40,6 +40,11 @@ COLECO_KEYPAD = {'0': 0xA, '1': 0xD, '2': 0x7, '3': 0xC, '4': 0x2, '5': 0x3, '6'
                  '7': 0x5, '8': 0x1, '9': 0xB, '*': 0x9, '#': 0x6}
 # SG-1000 port $DC, active low.
 SG_JOY = {'up': 0x01, 'down': 0x02, 'left': 0x04, 'right': 0x08, 'fire': 0x10, 'fire2': 0x20}
+# SG-1000 controller 2: port and bit.
+SG_JOY2 = {'up': (0xDC, 0x40), 'down': (0xDC, 0x80), 'left': (0xDD, 0x01), 'right': (0xDD, 0x02),
+           'fire': (0xDD, 0x04), 'fire2': (0xDD, 0x08)}
+# MSX joystick ports through PSG register 14, active low.
+MSX_STICK = {'up': 0x01, 'down': 0x02, 'left': 0x04, 'right': 0x08, 'fire': 0x10, 'fire2': 0x20}
 
 
 # Appended to the prologue: the first line of the program proper, where the
@@ -417,7 +422,26 @@ def evaluate(check, env, snapshot):
 
 
 def hold_commands(machine, name, t1, t2):
-    """Tcl lines that hold one input between t1 and t2 on this machine."""
+    """Tcl lines that hold one input between t1 and t2 on this machine.
+    Controller 2 inputs start with p2- (p2-up, p2-fire, ...); on MSX,
+    stick-up and so on hold joystick port 1 instead of the keyboard."""
+    if name.startswith('p2-') or name.startswith('stick-'):
+        second, what = name.startswith('p2-'), name.split('-', 1)[1]
+        if machine.msx:
+            if what not in MSX_STICK:
+                raise CaseError('input %s does not exist on MSX' % name)
+            return ['probe_hold_port 0xA2 %d 0 %s %s psg%d' % (0xFF & ~MSX_STICK[what], t1, t2, 2 if second else 1)]
+        if not second:
+            return hold_commands(machine, what, t1, t2)
+        if machine.coleco:
+            if what in COLECO_JOY:
+                return ['probe_hold_port 0xFF %d 0 %s %s joy' % (0xFF & ~COLECO_JOY[what], t1, t2)]
+            if what == 'fire2':
+                return ['probe_hold_port 0xFF 0xBF 0 %s %s key' % (t1, t2)]
+        elif what in SG_JOY2:
+            port, bit = SG_JOY2[what]
+            return ['probe_hold_port %d %d 0 %s %s' % (port, 0xFF & ~bit, t1, t2)]
+        raise CaseError('input %s does not exist on %s' % (name, machine.name))
     if machine.msx:
         if name not in MSX_KEYS:
             raise CaseError('input %s does not exist on MSX' % name)

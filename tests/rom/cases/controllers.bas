@@ -1,5 +1,5 @@
-' CONT, CONT1 with its directions and buttons, and CONT1.KEY, from inputs
-' held on the controller (on MSX the cursor keys, space, M/GRAPH, digits).
+' CONT, CONT1, CONT2 with directions and buttons, and CONT1.KEY, from inputs
+' held on the controllers (on MSX also the cursor keys, space and GRAPH).
 '! py BITS = {'up': 1, 'right': 2, 'down': 4, 'left': 8, 'fire': 64}
 '! hold up 0.2 0.4
 '! hold left 0.6 0.8
@@ -7,6 +7,9 @@
 '! hold down 1.4 1.8
 '! hold right 1.5 1.7
 '! hold fire2 2.0 2.2
+'! hold p2-right 2.5 2.9
+'! hold p2-fire 2.6 2.8
+'! hold stick-down 3.1 3.3
 '! at 0.3
 '! expect var('C') & 15 == BITS['up'] and var('U') == 1 and var('L') == 0
 '! at 0.5
@@ -25,6 +28,13 @@
 '! expect var('B2') == 128 and var('C') & 15 == 0 and var('B') == 0
 '! at 2.3
 '! expect var('B2') == 0
+'! at 2.7
+'! expect var('C2') & 15 == BITS['right'] and var('C2') & BITS['fire'] and var('C') == 0
+'! expect var('CA') & 15 == BITS['right'] and var('L') == 0
+'! at 2.85
+'! expect var('C2') == BITS['right']
+'! at 3.2
+'! expect var('C') & 15 == BITS['down'] and var('C2') == 0
 loop:
 	C = CONT1
 	U = CONT1.UP
@@ -32,5 +42,7 @@ loop:
 	B = CONT1.BUTTON
 	K = CONT1.KEY
 	B2 = CONT1.BUTTON2
+	C2 = CONT2
+	CA = CONT
 	WAIT
 	GOTO loop
