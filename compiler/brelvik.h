@@ -214,6 +214,8 @@ int lex_skip_spaces();
 // Re-pushing a token keeps its mark alive when given its origin (brv.lex_origin
 // for the current token).
 void accumulated_push(int kind, int value, const std::string& text, MacroRecord* origin = nullptr);
+// Drops every pushed-back token: what a failed line left must not reach the next one.
+void accumulated_clear();
 // Pops the top of the stack into the current token, exactly as get_lex does.
 void accumulated_pop();
 // Starts lexing `text` as the current line (line_start set, first token read).

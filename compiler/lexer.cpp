@@ -204,6 +204,17 @@ void accumulated_push(int kind, int value, const std::string& text, MacroRecord*
         origin->pending++;
 }
 
+void accumulated_clear()
+{
+    for (const Token& token : brv.accumulated)
+        if (token.origin != nullptr && --token.origin->pending <= 0) {
+            token.origin->pending = 0;
+            token.origin->recursion = 0;
+        }
+    brv.accumulated.clear();
+    release_origin();
+}
+
 void accumulated_pop()
 {
     release_origin();

@@ -152,6 +152,7 @@ void compile_basic()
         if (!text.empty() && text.back() == '\r')
             text.pop_back();
         output_write("\t; " + text + "\n");
+        accumulated_clear();
         lex_start_line(text);
         compile_line();
     }

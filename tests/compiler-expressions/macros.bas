@@ -39,3 +39,12 @@ A = G(7) : A = LOOPY
 ' The outer use expands once; the inner one fails and gives 0, so LOOPY is 0 + 1.
 ' CHECK-NEXT: LD A,1
 ' CHECK-NEXT: LD (brv_A),A
+	DEF FN W(X) = X(X)
+A = W(W)
+' ERR-NEXT: ERROR: Recursion in FN {{.*}} at line [[@LINE-1]]
+' ERR-NEXT: ERROR: Extra characters at line [[@LINE-2]]
+' The tokens the failed use left unread do not reach the next line.
+B = 7
+' CHECK:      ; B = 7
+' CHECK-NEXT: LD A,7
+' CHECK-NEXT: LD (brv_B),A
