@@ -77,6 +77,10 @@ void process_align()
         message(1, "ALIGN needs a value other than 0");
         return;
     }
+    if (value > max_repeat) {
+        message(1, "ALIGN value too large");
+        return;
+    }
     int64_t target = (int64_t)zv.address / value * value + value;
     for (int64_t n = target - zv.address; n > 0; n--)
         emit_byte(0);
@@ -195,6 +199,11 @@ void process_instruction_line()
         // The assembly has failed; further copies would repeat the same report.
         if (zv.errors != errors_before)
             break;
+        // Judged after the first copy, so a copy that fails is reported as itself.
+        if (count > max_repeat) {
+            message(1, "repeat count too large");
+            break;
+        }
     }
 }
 

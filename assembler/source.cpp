@@ -239,10 +239,20 @@ void do_assembly(const std::string& filename)
         if (zv.assembler_step == 2 && zv.listing)
             list_line();
         if (include_request.pending) {
-            if (zv.include_depth >= max_include_depth)
+            if (zv.include_depth >= max_include_depth) {
                 message(1, format("INCLUDE files nested deeper than %d", max_include_depth));
-            else
+                zv.include_unwinding = true;
+            } else {
                 do_assembly(include_request.name);
+            }
+            // Going on in every nested file would repeat the failure once per
+            // INCLUDE line at every level: exponential for a file that
+            // includes itself twice.
+            if (zv.include_unwinding) {
+                if (zv.include_depth > 1)
+                    break;
+                zv.include_unwinding = false;
+            }
         } else if (incbin_request.pending) {
             incbin(incbin_request.name, incbin_request.offset, incbin_request.length);
         }

@@ -67,12 +67,17 @@ struct State {
 
     // Source files.
     int include_depth = 0;       // files open at once, the input file included
+    bool include_unwinding = false;  // too deep: every included file stops, back to the input file
 };
 
 extern State zv;
 
 // Deepest chain of INCLUDE files (the input file counts as one).
 constexpr int max_include_depth = 64;
+
+// Largest TIMES count and ALIGN value: far beyond any cartridge image, and
+// small enough that a stray value cannot keep a pass running for hours.
+constexpr int32_t max_repeat = 1 << 24;
 
 void reset_state();
 
