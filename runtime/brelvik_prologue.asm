@@ -351,16 +351,13 @@ brelvik_nmi:
 	ENDIF
 
 	IF SG1000
-; Called through H.KEYI by the BIOS handler before it reads the status:
-; reading it here serves the frame, and the BIOS, finding no frame flag,
-; skips its own frame work (keyboard scan, timers).
-msx_keyi:
+brelvik_int:
 	push af
-	in a,(VDP_CTRL)
-	rla
-	call c,frame_save_run
+	in a,(VDP_CTRL)		; acknowledge
+	call frame_save_run
 	pop af
-	ret
+	ei
+	reti
 	ENDIF
 
 	IF MSX
@@ -2294,19 +2291,16 @@ note_periods:
 ;------------------------------------------------------------------------
 ; Bytes copied through the stack per VRAM read.
 	IF MSX|SGM
-PL_BUF:		equ 64
+PL_BUF:		equ 128
 	ELSE
-PL_BUF:		equ 16
+PL_BUF:		equ 24
 	ENDIF
 
 ; HL = stream, DE = VRAM address; inside the bracket. Changes IX, IY.
 ; Registers while decoding: A bits not yet used (with a marker bit),
-; HL stream, C the VDP data port, IY the next VRAM address, IX a buffer of
-; PL_BUF bytes on the stack for copies out of VRAM.
+; HL stream, C the VDP data port, IY the VRAM address after the last
+; match, B the literals since then (counting down).
 pletter_vram:
-	ld ix,-PL_BUF
-	add ix,sp
-	ld sp,ix
 	push de
 	pop iy
 	ex de,hl
@@ -2333,18 +2327,27 @@ pletter_vram:
 .mode1:
 	ld (pl_bits),a
 	ex af,af'
+	; B counts the literals down since IY was last brought up to date
+	ld b,0
 	outi			; the first byte, as it is
-	inc iy
 .literal:
 	add a,a
 	call z,pl_reload
 	jr c,.match
 	outi
-	inc iy
 	jp nz,.literal
-	call pl_yield		; every 256 literals
+	ld de,256		; 256 literals
+	add iy,de
+	call pl_yield
 	jp .literal
 .match:
+	ex af,af'
+	xor a
+	sub b
+	ld e,a
+	ld d,0
+	add iy,de		; IY past the literals
+	ex af,af'
 	ld de,1			; length - 1, gamma code
 .gamma:
 	add a,a
@@ -2355,11 +2358,7 @@ pletter_vram:
 	rl e
 	rl d
 	jr nc,.gamma
-	; longer than 16 bits: the end mark
-	ld ix,PL_BUF
-	add ix,sp
-	ld sp,ix
-	ret
+	ret			; longer than 16 bits: the end mark
 .gamma_end:
 	inc de			; DE = length
 	ld c,(hl)		; offset
@@ -2399,7 +2398,7 @@ pletter_vram:
 	call pl_copy
 	ex af,af'
 	pop hl
-	ld c,VDP_DATA
+	ld bc,VDP_DATA		; B = 0: no literals yet
 	jp .literal
 
 pl_reload:
@@ -2421,9 +2420,20 @@ pl_yield:
 	pop af
 	ret
 
-; HL = source in VRAM, DE = length, BC = distance, IY = destination,
-; IX = buffer. Leaves the VDP writing at the new IY. Changes A too.
+; HL = source in VRAM, DE = length, BC = distance, IY = destination.
+; Leaves the VDP writing at the new IY. Changes A, IX. The copy goes
+; through a buffer of PL_BUF bytes on the stack (IX), which exists only
+; here: no frame work runs meanwhile, so the stack holds it.
 pl_copy:
+	ld ix,-PL_BUF
+	add ix,sp
+	ld sp,ix
+	call .copy
+	ld ix,PL_BUF
+	add ix,sp
+	ld sp,ix
+	ret
+.copy:
 	ld a,d
 	or a
 	jr nz,.long
@@ -2438,11 +2448,27 @@ pl_copy:
 	jr c,.overlap
 .apart:
 	; the whole match in one read and one write
+	ld a,l
+	out (VDP_CTRL),a
+	ld a,h
+	and $3f
+	out (VDP_CTRL),a
+	push ix			; the VDP fetches the first byte meanwhile
+	pop hl
 	ld b,e
-	call pl_read
+	ld c,VDP_DATA
+.apart_read:
+	ini
+	nop
+	jp nz,.apart_read
 	push iy
 	pop hl
-	call vdp_setwrite
+	ld a,l
+	out (VDP_CTRL),a
+	ld a,h
+	and $3f
+	or $40
+	out (VDP_CTRL),a
 	add iy,de
 	push ix
 	pop hl
@@ -2530,16 +2556,16 @@ pl_copy:
 	jr nz,.chunks
 	ret
 
-; HL = VRAM address, B = count, IX = buffer.
+; HL = VRAM address, B = count, IX = buffer. Changes C.
 pl_read:
 	call vdp_setread
 	push ix			; the VDP fetches the first byte meanwhile
 	pop hl
+	ld c,VDP_DATA
 .byte:
-	in a,(VDP_DATA)
-	ld (hl),a
-	inc hl
-	djnz .byte
+	ini
+	nop
+	jp nz,.byte
 	ret
 
 ;------------------------------------------------------------------------

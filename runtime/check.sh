@@ -29,7 +29,7 @@ for target in coleco sg1000 msx sgm; do
     fi
     cat "$here/brelvik_epilogue.asm" >> $f
     printf 'brv_X:\trb 1\n' >> $f
-    if ! "$zorvex" $f -o $work/t.rom > $work/out.txt 2>&1; then
+    if ! "$zorvex" $f -o $work/t.rom > $work/out.txt 2>&1 || grep -q . $work/out.txt; then
       echo "FAIL $target music=$music compression=$comp banks=$bank"; cat $work/out.txt; fail=1; continue
     fi
     size=$(wc -c < $work/t.rom)
