@@ -195,18 +195,21 @@ proc probe_port_read {port} {
 		}
 	}
 	if {$masks eq {}} return
-	# reg PC still points at the IN instruction while it reads the port.
+	# While the port is read, reg PC points at IN A,(n) itself, but one
+	# byte into IN r,(C) (past its ED prefix).
 	set pc [reg PC]
 	set b0 [peek $pc]
 	set b1 [peek [expr {($pc + 1) & 0xFFFF}]]
+	set prefix [peek [expr {($pc - 1) & 0xFFFF}]]
 	if {$b0 == 0xDB} {
 		set r A
-	} elseif {$b0 == 0xED && ($b1 & 0xC7) == 0x40} {
-		set r [lindex {B C D E H L F A} [expr {($b1 >> 3) & 7}]]
+		set pc [expr {($pc + 2) & 0xFFFF}]
+	} elseif {$prefix == 0xED && ($b0 & 0xC7) == 0x40} {
+		set r [lindex {B C D E H L F A} [expr {($b0 >> 3) & 7}]]
+		set pc [expr {($pc + 1) & 0xFFFF}]
 	} else {
 		return
 	}
-	set pc [expr {($pc + 2) & 0xFFFF}]
 	# A breakpoint after each IN instruction seen, kept for good; it patches
 	# only right after that IN read the port.
 	set ::probe_pending($pc) [list $r $masks]
