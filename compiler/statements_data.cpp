@@ -268,8 +268,74 @@ bool compile_call()
     return false;
 }
 
+namespace {
+
+// Source text of a pushed-back token, for ASM text that comes from a macro.
+std::string token_text(const Token& token)
+{
+    switch (token.kind) {
+    case LEX_NAME: return token.text;
+    case LEX_NUMBER: return std::to_string(token.value);
+    case LEX_STRING: return "\"" + token.text + "\"";
+    case LEX_EQUAL: return "=";
+    case LEX_NOT_EQUAL: return "<>";
+    case LEX_LESS: return "<";
+    case LEX_LESS_EQUAL: return "<=";
+    case LEX_GREATER: return ">";
+    case LEX_GREATER_EQUAL: return ">=";
+    case LEX_PLUS: return "+";
+    case LEX_MINUS: return "-";
+    case LEX_MUL: return "*";
+    case LEX_DIV: return "/";
+    case LEX_MOD: return "%";
+    case LEX_LPAREN: return "(";
+    case LEX_RPAREN: return ")";
+    case LEX_COLON: return ":";
+    case LEX_PERIOD: return ".";
+    case LEX_COMMA: return ",";
+    default: return "";
+    }
+}
+
+bool is_word(int kind) { return kind == LEX_NAME || kind == LEX_NUMBER || kind == LEX_STRING; }
+
+// ASM used inside a DEF FN text: its words wait on the token stack, not in the
+// source line. They are written back as text (names upper-cased, numbers in
+// decimal) and taken off the stack, so none of them leaks into a later line.
+std::string asm_text_from_tokens()
+{
+    std::vector<Token> tokens;
+    for (auto i = brv.accumulated.size(); i-- > 0;)
+        if (brv.accumulated[i].kind != LEX_END)
+            tokens.push_back(brv.accumulated[i]);
+    // The bottom entry is the last token scanned from the line: a character of
+    // its own kind (such as ';') is the one just before the reading position.
+    Token& last = brv.accumulated.front();
+    if (last.kind == LEX_OTHER && brv.line_pos > 0 && !tokens.empty()) {
+        tokens.back().kind = LEX_NAME;
+        tokens.back().text = brv.line.substr(static_cast<std::size_t>(brv.line_pos - 1), 1);
+    }
+    while (!brv.accumulated.empty())
+        accumulated_pop();
+    bool label = tokens.size() >= 2 && tokens[0].kind == LEX_NAME && tokens[1].kind == LEX_COLON;
+    std::string text = label ? "" : " ";
+    for (std::size_t i = 0; i < tokens.size(); i++) {
+        int kind = tokens[i].kind;
+        int before = i > 0 ? tokens[i - 1].kind : LEX_END;
+        bool tight = i == 0 || kind == LEX_COMMA || kind == LEX_RPAREN || kind == LEX_COLON
+                     || before == LEX_LPAREN || (!is_word(kind) && !is_word(before)) || before == LEX_COMMA;
+        if (!tight)
+            text += ' ';
+        text += token_text(tokens[i]);
+    }
+    return text;
+}
+
+}  // namespace
+
 bool compile_asm()
 {
+    std::string pending = brv.accumulated.empty() ? "" : asm_text_from_tokens();
     const std::string& line = brv.line;
     int size = brv.line_size;
     auto blank = [&](int pos) {
@@ -285,7 +351,10 @@ bool compile_asm()
         end++;
     if (end > word && line[static_cast<std::size_t>(end - 1)] == ':')
         start = word;
-    output_write(line.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(size - start)) + "\n");
+    std::string rest = line.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(size - start));
+    if (!pending.empty())   // the source text after the macro's use follows its words
+        rest = pending + (word < size ? line.substr(static_cast<std::size_t>(brv.line_pos)) : "");
+    output_write(rest + "\n");
     brv.line_pos = size;
     brv.lex = LEX_END;
     // The text may change any register.

@@ -106,6 +106,21 @@ TABLE:
 ' RAW-NEXT: ld a,(hl) ; comment
 ' RAW-NEXT:	; 	ASM   loop: nop
 ' RAW-NEXT:loop: nop
+' ASM inside a macro writes the macro's words; none of them reaches the next line.
+	DEF FN SAVE(R) = ASM push R : pop R
+	SAVE(af) ; saved
+	DEF FN SPIN = ASM spin: djnz spin
+	SPIN
+	Y = 9
+' RAW:	; 	DEF FN SAVE(R) = ASM push R : pop R
+' RAW-NEXT:	; 	SAVE(af) ; saved
+' RAW-NEXT: PUSH AF: POP AF ; saved
+' RAW-NEXT:	; 	DEF FN SPIN = ASM spin: djnz spin
+' RAW-NEXT:	; 	SPIN
+' RAW-NEXT:SPIN: DJNZ SPIN
+' RAW-NEXT:	; 	Y = 9
+' RAW-NEXT:	LD A,9
+' RAW-NEXT:	LD (brv_Y),A
 ' After ASM the values of A and HL are unknown: X and #W are loaded again.
 	X = 5 : #W = 7
 	ASM LD A,7
