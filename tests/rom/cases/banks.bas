@@ -1,7 +1,8 @@
 ' BANK ROM, BANK n and BANK SELECT: code in every switched bank, called
 ' from the fixed bank, reads data of its own bank. The image layout is
 ' checked on every machine; openMSX runs it with the ASCII16 and
-' ColecoMegaCart mappers (it has no SG-1000 mapper).
+' ColecoMegaCart mappers (it has no SG-1000 mapper). Then the frame hook and
+' the music run every frame while code in a switched bank runs.
 '! py PHYS = lambda n: n - 1 if coleco else n
 '! py WINDOW = (0xC000, 0xFFBF) if coleco else (0x8000, 0xBFFF) if msx else (0x4000, 0x7FFF)
 '! rom rom_size == 128 * 1024
@@ -13,6 +14,9 @@
 '! expect array('R', 8)[1:] == [10 + n for n in range(1, 8)]
 '! expect all(WINDOW[0] <= a <= WINDOW[1] for a in array('#A', 8)[1:])
 '! expect var('DONE') == 1
+'! at 2.0
+'! expect abs((snap(1).var('#H') - snap(0).var('#H')) - (int(snap(1).s['frames']) - int(snap(0).s['frames']))) <= 1
+'! expect var('#IN3') > 0 and peek('music_playing') != 0
 	BANK ROM 128
 	DIM R(8), #A(8)
 	BANK SELECT 1
@@ -30,7 +34,19 @@
 	BANK SELECT 7
 	GOSUB in_bank7
 	DONE = 1
+	ON FRAME GOSUB tick
+	PLAY tune
+	BANK SELECT 3
+	GOSUB spin
 stop:	GOTO stop
+tick: PROCEDURE
+	#H = #H + 1
+	END
+tune:
+	DATA BYTE 8
+	MUSIC C4, E4, G4, M1
+	MUSIC D4, F4, A4, -
+	MUSIC REPEAT
 	BANK 1
 in_bank1: PROCEDURE
 	R(1) = tag1(4)
@@ -46,6 +62,9 @@ in_bank2: PROCEDURE
 tag2:
 	DATA BYTE "TAG2", 12
 	BANK 3
+spin:
+	#IN3 = #IN3 + 1
+	GOTO spin
 in_bank3: PROCEDURE
 	R(3) = tag3(4)
 	#A(3) = VARPTR tag3(0)

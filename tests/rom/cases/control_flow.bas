@@ -11,6 +11,7 @@
 '! expect var('#DF') == (7 * 7 + 3) * 2
 '! expect var('NW') == 3 and var('DN') == 4
 '! expect var('DONE') == 42
+'! expect array('F', 3) == [[10, 20, 30][2 - j] for j in range(3)] and var('RM') == 1
 	DEF FN SQUAREPLUS(V) = (V * V + 3)
 	#SUM = 0
 	FOR I = 1 TO 100 : #SUM = #SUM + I : NEXT I
@@ -58,6 +59,12 @@
 		DN = DN + 1
 		IF DN >= 4 THEN EXIT DO
 	LOOP WHILE 1
+	DIM F(3)
+	RM = 1
+	REM RM = 2 : this whole line is a remark
+	FOR J = 0 TO 2
+		ON 2 - J FAST GOSUB f10, f20, f30
+	NEXT J
 	ON 1 GOTO bad, good, bad
 bad:
 	DONE = 1
@@ -68,6 +75,9 @@ good:
 s10:	O(I) = 10 : RETURN
 s20:	O(I) = 20 : RETURN
 s30:	O(I) = 30 : RETURN
+f10:	F(J) = 10 : RETURN
+f20:	F(J) = 20 : RETURN
+f30:	F(J) = 30 : RETURN
 set42:	DONE = 42
 	RETURN
 finish:
