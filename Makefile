@@ -1,11 +1,14 @@
 # Front door: `make` builds the tools, `make test` runs every test,
 # `make demo` builds the example cartridges, `make install PREFIX=...`.
+# `make test-sanitize` runs every test with AddressSanitizer and UBSan;
+# `make fuzz` runs each libFuzzer target for FUZZ_SECONDS (tests/fuzz/README.md).
 BUILD   ?= build
 PREFIX  ?= /usr/local
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 600
 CMAKE_FLAGS ?=
 
-.PHONY: all tools test demo install clean test-sanitize bench
+.PHONY: all tools test demo install clean test-sanitize fuzz bench
 
 all: tools
 
@@ -28,6 +31,10 @@ test-sanitize:
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS)
 
+fuzz:
+	@sh scripts/ensure-deps.sh fuzz
+	sh tests/fuzz/run.sh $(FUZZ_SECONDS) $(abspath $(BUILD))-fuzz
+
 demo: tools
 	@if [ -f examples/Makefile ]; then $(MAKE) -C examples BIN=$(abspath $(BUILD))/bin OUT=$(abspath $(BUILD))/demo; \
 	else echo "No examples yet."; fi
@@ -39,4 +46,4 @@ bench: tools
 	@for b in bench/*.sh; do [ -f "$$b" ] && sh "$$b" $(abspath $(BUILD))/bin; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz

@@ -156,11 +156,17 @@ static int parse_options(int argc, char **argv)
 // killed later when it touches the pages.
 static const unsigned long long max_picture_bytes = 1ull << 30;
 
-static bool allocate_picture(std::vector<uint8_t> &pixels)
+static bool picture_allocatable()
 {
     unsigned long long n = (unsigned long long)st.size_x * st.size_y;
     // source, source2, ignore, the pixel triples, bitmap, color, pattern and the index scratch
-    if (n * 8 > max_picture_bytes)
+    return n * 8 <= max_picture_bytes;
+}
+
+static bool allocate_picture(std::vector<uint8_t> &pixels)
+{
+    unsigned long long n = (unsigned long long)st.size_x * st.size_y;
+    if (!picture_allocatable())
         return false;
     try {
         st.bitmap.assign(n / 8, 0);
@@ -227,6 +233,17 @@ static int check_header(const uint8_t *h, int &bits, bool &top_down)
         return 3;
     }
     return 0;
+}
+
+// The file holds every row the header promises: checked before memory for
+// the picture is taken, so a small file cannot claim gigabytes.
+static bool pixel_data_present(FILE *in, const uint8_t *header, int bits)
+{
+    if (std::fseek(in, 0, SEEK_END) != 0)
+        return false;
+    long size = std::ftell(in);
+    unsigned long long need = read32(header + 10) + (unsigned long long)st.size_x * st.size_y * (bits / 8);
+    return size >= 0 && (unsigned long long)size >= need;
 }
 
 // Reads the pixel array into `pixels` (blue, green, red per pixel, rows top to bottom, unflipped).
@@ -300,6 +317,11 @@ int mosalo_main(int argc, char **argv)
     if (int code = check_header(header, bits, top_down)) {
         std::fclose(in);
         return code;
+    }
+    if (picture_allocatable() && !pixel_data_present(in, header, bits)) {
+        std::fclose(in);
+        std::fprintf(stderr, "The input file is truncated: its pixel data ends early\n");
+        return 3;
     }
     std::vector<uint8_t> pixels;
     if (!allocate_picture(pixels)) {

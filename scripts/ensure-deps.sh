@@ -1,11 +1,14 @@
 #!/bin/sh
 # Makes sure the Debian packages that building and testing need are present.
 # As root, installs the missing ones; otherwise names them and fails.
-# Usage: ensure-deps.sh build|test
+# Usage: ensure-deps.sh build|test|fuzz
 set -eu
 need="cmake g++ make"
 if [ "${1:-build}" = test ]; then
   need="$need libgtest-dev llvm-14-tools python3 pasmo openmsx cbios"
+fi
+if [ "${1:-build}" = fuzz ]; then
+  need="clang libclang-rt-14-dev"
 fi
 missing=""
 for p in $need; do
