@@ -72,6 +72,17 @@ mark_v0:
 	call unpack
 mark_v1:
 
+	; The landscape again with the display blanked, as the converter's
+	; ready-made code does it.
+	halt
+	call DISSCR
+mark_w0:
+	ld hl,landscape_bitmap
+	ld de,$0000
+	call unpack
+mark_w1:
+	call ENASCR
+
 	; The frame interrupt with 32 sprites (flicker on) and music playing.
 	ld b,32
 sprite_loop:

@@ -86,7 +86,7 @@ def bench_tcl(labels, pairs, machine):
         '  if {[incr ::frames] >= 120} { close $::log; exit 0 }',
         '}',
     ]
-    for label in ('n0', 'n1', 'm0', 'm1', 'd0', 'd1', 'p0', 'p1', 'l0', 'l1', 'u0', 'u1', 'v0', 'v1'):
+    for label in ('n0', 'n1', 'm0', 'm1', 'd0', 'd1', 'p0', 'p1', 'l0', 'l1', 'u0', 'u1', 'v0', 'v1', 'w0', 'w1'):
         command = 'mark %s' % label
         if label == 'd1':
             command = 'mark d1; operands'
@@ -186,6 +186,7 @@ def analyse(path, machine):
     res['ldirvm'] = 4096 * frame / min(spans['l'])
     res['landscape'] = spans['u'][0] / frame
     res['noise'] = spans['v'][0] / frame
+    res['blanked'] = spans['w'][0] / frame
     irq = spans['i'][5:]   # the first frames start the music and sprites
     res['irq_avg'] = sum(irq) / len(irq) / frame * 100
     res['irq_max'] = max(irq) / frame * 100
@@ -213,7 +214,7 @@ def main():
         case = romtest.Case(os.path.join(scratch, 'bench_body.asm'), need_checks=False)
         pairs = [p for p in operand_pairs() for _ in range(3)]
         print('| Machine | frame IRQ avg / max (% of frame) | print_string (chars/frame) | '
-              'LDIRVM (bytes/frame) | unpack 6 KB landscape / noise (frames) | '
+              'LDIRVM (bytes/frame) | unpack 6 KB landscape / noise / landscape blanked (frames) | '
               '_mul16 worst: cycles / T-states, operands | _div16 worst: cycles / T-states, operands |')
         print('|---|---|---|---|---|---|---|')
         for name in a.machines.split(','):
@@ -246,9 +247,9 @@ def main():
             irq = '%.1f / %.1f' % (r['irq_avg'], r['irq_max'])
             if 'hook_avg' in r:
                 irq += ' (runtime part %.1f / %.1f)' % (r['hook_avg'], r['hook_max'])
-            print('| %s (%d Hz) | %s | %.0f | %.0f | %.2f / %.2f | %.0f / %.0f, $%04X*$%04X | %.0f / %.0f, $%04X/$%04X |' % (
+            print('| %s (%d Hz) | %s | %.0f | %.0f | %.2f / %.2f / %.2f | %.0f / %.0f, $%04X*$%04X | %.0f / %.0f, $%04X/$%04X |' % (
                 name, machine.hz, irq, r['print'], r['ldirvm'],
-                r['landscape'], r['noise'], r['mul'][0], r['mul_plain'], r['mul'][1][0], r['mul'][1][1],
+                r['landscape'], r['noise'], r['blanked'], r['mul'][0], r['mul_plain'], r['mul'][1][0], r['mul'][1][1],
                 r['div'][0], r['div_plain'], r['div'][1][0], r['div'][1][1]))
             sys.stdout.flush()
     finally:
