@@ -2299,8 +2299,13 @@ PL_BUF:		equ 24
 ; HL = stream, DE = VRAM address; inside the bracket. Changes IX, IY.
 ; Registers while decoding: A bits not yet used (with a marker bit),
 ; HL stream, C the VDP data port, IY the VRAM address after the last
-; match, B the literals since then (counting down).
+; match, B the literals since then (counting down), IX a buffer of PL_BUF
+; bytes on the stack for copies out of VRAM. The buffer is given back
+; while a waiting frame does its work.
 pletter_vram:
+	ld ix,-PL_BUF
+	add ix,sp
+	ld sp,ix
 	push de
 	pop iy
 	ex de,hl
@@ -2327,7 +2332,6 @@ pletter_vram:
 .mode1:
 	ld (pl_bits),a
 	ex af,af'
-	; B counts the literals down since IY was last brought up to date
 	ld b,0
 	outi			; the first byte, as it is
 .literal:
@@ -2336,9 +2340,15 @@ pletter_vram:
 	jr c,.match
 	outi
 	jp nz,.literal
-	ld de,256		; 256 literals
+	ld de,256		; 256 literals: a waiting frame may run
 	add iy,de
+	ld ix,PL_BUF
+	add ix,sp
+	ld sp,ix
 	call pl_yield
+	ld ix,-PL_BUF
+	add ix,sp
+	ld sp,ix
 	jp .literal
 .match:
 	ex af,af'
@@ -2358,7 +2368,10 @@ pletter_vram:
 	rl e
 	rl d
 	jr nc,.gamma
-	ret			; longer than 16 bits: the end mark
+	ld ix,PL_BUF		; longer than 16 bits: the end mark
+	add ix,sp
+	ld sp,ix
+	ret
 .gamma_end:
 	inc de			; DE = length
 	ld c,(hl)		; offset
@@ -2396,9 +2409,34 @@ pletter_vram:
 	sbc hl,bc		; HL = source in VRAM
 	inc bc			; BC = distance
 	call pl_copy
+	IF COLECO		; a frame waiting?
+	ld a,(frame_pending)
+	or a
+	ELSE
+	in a,(VDP_CTRL)
+	and $80
+	ENDIF
+	jr nz,.frame
 	ex af,af'
 	pop hl
 	ld bc,VDP_DATA		; B = 0: no literals yet
+	jp .literal
+.frame:
+	; the frame's work runs now, with the buffer given back
+	ex af,af'
+	pop hl
+	ld ix,PL_BUF
+	add ix,sp
+	ld sp,ix
+	IF COLECO
+	call pl_yield
+	ELSE
+	call pl_frame		; its flag is read already
+	ENDIF
+	ld ix,-PL_BUF
+	add ix,sp
+	ld sp,ix
+	ld bc,VDP_DATA
 	jp .literal
 
 pl_reload:
@@ -2406,6 +2444,25 @@ pl_reload:
 	inc hl
 	rla
 	ret
+
+	IF COLECO
+	ELSE
+pl_frame:
+	push af
+	push hl
+	push bc
+	call frame_deferred
+	di
+	ld a,1
+	ld (vdp_busy),a
+	push iy
+	pop hl
+	call vdp_setwrite
+	pop bc
+	pop hl
+	pop af
+	ret
+	ENDIF
 
 pl_yield:
 	push af
@@ -2420,20 +2477,10 @@ pl_yield:
 	pop af
 	ret
 
-; HL = source in VRAM, DE = length, BC = distance, IY = destination.
-; Leaves the VDP writing at the new IY. Changes A, IX. The copy goes
-; through a buffer of PL_BUF bytes on the stack (IX), which exists only
-; here: no frame work runs meanwhile, so the stack holds it.
+; HL = source in VRAM, DE = length, BC = distance, IY = destination,
+; IX = buffer. Leaves the VDP writing at the new IY. Changes A too.
+; With the display blanked the bytes move at full speed.
 pl_copy:
-	ld ix,-PL_BUF
-	add ix,sp
-	ld sp,ix
-	call .copy
-	ld ix,PL_BUF
-	add ix,sp
-	ld sp,ix
-	ret
-.copy:
 	ld a,d
 	or a
 	jr nz,.long
@@ -2457,10 +2504,10 @@ pl_copy:
 	pop hl
 	ld b,e
 	ld c,VDP_DATA
-.apart_read:
-	ini
-	nop
-	jp nz,.apart_read
+	ld a,(vdp_r1)
+	and $40
+	jr z,.apart_fast
+	call pl_in
 	push iy
 	pop hl
 	ld a,l
@@ -2473,11 +2520,22 @@ pl_copy:
 	push ix
 	pop hl
 	ld b,e
-	ld c,VDP_DATA
-.apart_byte:
-	outi
-	nop
-	jp nz,.apart_byte
+	jp pl_out
+.apart_fast:
+	inir
+	push iy
+	pop hl
+	ld a,l
+	out (VDP_CTRL),a
+	ld a,h
+	and $3f
+	or $40
+	out (VDP_CTRL),a
+	add iy,de
+	push ix
+	pop hl
+	ld b,e
+	otir
 	ret
 .overlap:
 	; distance below the length: its last C bytes repeat
@@ -2535,11 +2593,7 @@ pl_copy:
 	push bc
 	push ix
 	pop hl
-	ld c,VDP_DATA
-.chunk_byte:
-	outi
-	nop
-	jp nz,.chunk_byte
+	call pl_out
 	pop bc
 	ld c,b
 	ld b,0
@@ -2562,10 +2616,38 @@ pl_read:
 	push ix			; the VDP fetches the first byte meanwhile
 	pop hl
 	ld c,VDP_DATA
+	ld a,(vdp_r1)
+	and $40
+	jr nz,pl_in
+	inir
+	ret
+
+; B bytes from the VDP to (HL), 29 cycles or more apart.
+pl_in:
+	ld c,VDP_DATA
 .byte:
 	ini
-	nop
+	IF SG1000
+	nop			; no wait states here
+	ENDIF
 	jp nz,.byte
+	ret
+
+; B bytes from (HL) to the VDP, 29 cycles or more apart unless blanked.
+pl_out:
+	ld c,VDP_DATA
+	ld a,(vdp_r1)
+	and $40
+	jr z,.fast
+.byte:
+	outi
+	IF SG1000
+	nop
+	ENDIF
+	jp nz,.byte
+	ret
+.fast:
+	otir
 	ret
 
 ;------------------------------------------------------------------------
