@@ -272,7 +272,8 @@ int common_prefix(const SuffixIndex &x, int a, int b)
 }
 
 // The latest inserted position whose suffix shares at least `need` bytes with
-// the suffix at rank r, and how many bytes it shares (`length`); -1 if none.
+// the suffix at rank r, and how many bytes it shares (`length`); -1 if there is
+// none from position `oldest` on.
 // Walks outward from r on both sides, taking whole subtrees whose neighbour
 // LCPs all reach `need` and descending where one falls short.
 struct Nearest {
@@ -285,13 +286,14 @@ void take(const TreeNode &t, int node, int path, Nearest &best)
         best = {t.latest, node, path};
 }
 
-int nearest_longer(const SuffixIndex &x, int r, int need, int &length)
+int nearest_longer(const SuffixIndex &x, int r, int need, int oldest, int &length)
 {
     const std::vector<TreeNode> &t = x.tree;
     const int huge = 1 << 30;
     // Lower ranks: rank j qualifies when every LCP leaf j+1 … r reaches `need`;
     // a taken subtree's ranks all do, and so does the rank of the leaf that stops the walk.
     Nearest low;
+    low.position = oldest - 1;     // nothing older is of use
     int v = x.leaves + r, path = huge;
     if (t[v].lcp >= need) {
         path = t[v].lcp;
@@ -318,6 +320,7 @@ int nearest_longer(const SuffixIndex &x, int r, int need, int &length)
         take(t[v], v, path, low);
     // Higher ranks: rank j qualifies when every LCP leaf r+1 … j reaches `need`.
     Nearest high;
+    high.position = oldest - 1;
     v = x.leaves + r + 1;
     path = huge;
     if (t[v].lcp >= need) {
@@ -343,7 +346,7 @@ int nearest_longer(const SuffixIndex &x, int r, int need, int &length)
     }
     // Down to the winner's leaf, adding the LCPs between it and the walk.
     if (low.position >= high.position) {
-        if (low.position < 0)
+        if (low.position < oldest)
             return -1;
         length = low.outside;
         for (v = low.node; v < x.leaves;) {
@@ -379,28 +382,28 @@ void insert_position(SuffixIndex &x, int pos)
 // Every window's match for position i. The candidates are the nearest earlier
 // positions whose match is longer than that of every nearer one, found in order
 // of distance; each window keeps the last of them within its reach. The first
-// is `nearest`, the nearest position holding the same two bytes.
+// is `nearest`, the nearest position holding the same two bytes. One position
+// back, window w matched some bytes at a distance; all but the first of them
+// match here at the same distance, so shorter candidates are passed over.
 void find_matches(const SuffixIndex &x, int i, int nearest)
 {
     MatchInfo &info = m[i];
-    int r = x.rank[i], length = 0, distance = 0, w = 0;
-    int q = nearest, shared = 0;
+    const int oldest = i - maxlen[WINDOWS - 1];
+    int r = x.rank[i], length = 0, distance = 0;
+    int q = nearest >= oldest ? nearest : -1, shared = 0;
     if (q == i - 1)
         shared = m[i].run;    // inside a run: the run's rest matches, one byte back
     else if (q >= 0)
         shared = x.rank[q] < r ? common_prefix(x, x.rank[q], r) : common_prefix(x, r, x.rank[q]);
-    while (q >= 0 && i - q <= maxlen[WINDOWS - 1]) {
-        for (; i - q > maxlen[w]; w++) {
-            info.length[w] = length;
-            info.distance[w] = distance;
+    for (int w = 0; w < WINDOWS; w++) {
+        int known = i > 0 ? m[i - 1].length[w] - 1 : 0;
+        if (known >= 2 && known > length && shared < known)
+            q = nearest_longer(x, r, known, oldest, shared);
+        while (q >= 0 && i - q <= maxlen[w]) {
+            length = shared;
+            distance = i - q;
+            q = length < x.longest[i] ? nearest_longer(x, r, length + 1, oldest, shared) : -1;
         }
-        length = shared;
-        distance = i - q;
-        if (length >= x.longest[i])
-            break;
-        q = nearest_longer(x, r, length + 1, shared);
-    }
-    for (; w < WINDOWS; w++) {
         info.length[w] = length;
         info.distance[w] = distance;
     }

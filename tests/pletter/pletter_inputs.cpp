@@ -76,11 +76,12 @@ Bytes picture_table(int width, int height, bool colours, bool flat, uint32_t see
                 pixel[y * width + x] = c;
             }
     };
-    // A sky and a ground, then boxes scaled to the picture.
+    // A sky and a ground, then boxes: as many per screen (256x192) in every
+    // picture size, so that a larger picture holds more of the same detail.
     box(0, height * 2 / 3, width, height, 12, 0, 0);
     int boxes = width * height / 4096;
     for (int k = 0; k < boxes; k++) {
-        int w = 4 + rng() % (width / 6), h = 4 + rng() % (height / 6);
+        int w = 4 + rng() % 42, h = 4 + rng() % 32;
         int x = rng() % width, y = rng() % height;
         int style = flat ? 0 : rng() % 3;
         box(x, y, x + w, y + h, 1 + rng() % 15, 1 + rng() % 15, style);
