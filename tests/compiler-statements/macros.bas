@@ -80,6 +80,14 @@
 ' CHECK-NEXT: DB $41,$00,$42
 ' CHECK-NEXT: qz2:
 ' CHECK-NEXT: ; {{.*}}
+' A macro used as a PRINT item is expanded by the expression parser: a string
+' there is the number of its first byte.
+	DEF FN WORD = "HELLO"
+	PRINT WORD
+' CHECK-NEXT: ; 	PRINT WORD
+' CHECK-NEXT: LD HL,72
+' CHECK-NEXT: CALL print_number
+' CHECK-NEXT: ; {{.*}}
 	DEF FN SIZE = LEN("A\0BCD")
 	#L = SIZE
 ' CHECK-NEXT: ; 	#L = SIZE

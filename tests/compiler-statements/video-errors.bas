@@ -25,6 +25,15 @@
 ' CHECK: ERROR: missing comma in DEFINE at line [[@LINE-1]] ({{.*}})
 ' CHECK: ERROR: missing label in DEFINE at line [[@LINE-2]] ({{.*}})
 ' CHECK: ERROR: Extra characters at line [[@LINE-3]] ({{.*}})
+' The PLETTER forms take a plain label only: VARPTR is read as the label's name.
+	DEFINE CHAR PLETTER 1, 2, VARPTR X(0)
+' CHECK: ERROR: Extra characters at line [[@LINE-1]] ({{.*}})
+' OUT:      ; 	DEFINE CHAR PLETTER 1, 2, VARPTR X(0)
+' OUT-NEXT: LD HL,1
+' OUT-NEXT: PUSH HL
+' OUT-NEXT: LD A,2
+' OUT-NEXT: LD HL,brv_VARPTR
+' OUT-NEXT: CALL define_char_unpack
 	SPRITE 1, 2, 3 4, 5
 ' CHECK: ERROR: missing comma in SPRITE at line [[@LINE-1]] ({{.*}})
 	SPRITE FLICKER
