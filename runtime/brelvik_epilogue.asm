@@ -56,14 +56,11 @@ music_ptr:	rb 2
 music_start:	rb 2
 music_tempo:	rb 1
 music_count:	rb 1
-music_note:	rb 3
-music_inst:	rb 3
-music_env:	rb 3
+music_chan:	rb 12
 music_drum:	rb 1
 music_drum_step: rb 1
 music_owned:	rb 1
 music_c_volume:	rb 1
-music_last:	rb 3
 music_noise_last: rb 1
 	ENDIF
 brelvik_ram_end:

@@ -458,7 +458,9 @@ frame_common:
 	IF BRELVIK_MUSIC_PLAYER
 	call music_tick
 	ENDIF
-	jp random		; one step a frame: readings depend on time
+	ld hl,random_seed	; the state moves on every frame: readings
+	inc (hl)		; depend on time
+	ret
 
 ; Runs the frame hook unless it is still running from an earlier frame.
 frame_hook:
@@ -1825,9 +1827,9 @@ music_play:
 	ld (music_playing),a
 	xor a
 	ld (music_drum),a
-	ld (music_note),a
-	ld (music_note+1),a
-	ld (music_note+2),a
+	ld (music_chan),a
+	ld (music_chan+4),a
+	ld (music_chan+8),a
 	jp nmi_on
 
 ; A piece that stops at once.
@@ -1862,7 +1864,8 @@ music_row:
 .not_repeat:
 	cp $fe			; STOP
 	jr z,music_stop
-	ld ix,music_note
+	ld ix,music_chan
+	ld de,4
 	ld b,3
 .channel:
 	ld a,(hl)
@@ -1876,13 +1879,12 @@ music_row:
 .note:
 	ld (ix+0),a
 	ld a,c
-	rlca
-	rlca
-	and 3
-	ld (ix+3),a		; instrument
-	ld (ix+6),0		; envelope from its start
+	and $c0
+	rrca			; instrument * 32
+	ld (ix+1),a
+	ld (ix+2),0		; envelope from its start
 .next:
-	inc ix
+	add ix,de
 	djnz .channel
 	ld a,(hl)
 	inc hl
@@ -1932,69 +1934,82 @@ music_channels:
 	ret
 
 ; Volumes and periods of this frame. A channel whose envelope has ended
-; (step 32) needs nothing until its next note.
+; (step 32) needs nothing until its next note. Channel records of four
+; bytes at music_chan: note, instrument * 32, envelope step, last volume.
 music_output:
 	call music_channels
 	ld b,a
 	ld a,(music_owned)	; channels given back to SOUND: silent
 	cp b
 	call nz,music_new_owner
-	ld ix,music_note
+	ld hl,music_chan
 	ld c,0
 	ld d,b
 .channel:
 	srl d
 	jr nc,.next
-	ld a,(ix+6)
-	cp 32
-	jr z,.next		; envelope over, or silent and written
-	inc a
-	ld (ix+6),a
-	dec a
-	ld e,a
-	ld a,(ix+0)
+	ld a,(hl)		; note
+	ld b,a
+	inc hl
+	inc hl
 	or a
 	jr z,.silent
-	ld a,e
+	ld a,(hl)		; step
+	cp 32
+	jr z,.back2
+	inc (hl)
+	ld e,a
+	dec hl
 	or a
 	jr nz,.playing
+	push hl
 	push de
 	call channel_period	; a new note
 	pop de
+	pop hl
 .playing:
-	ld a,(ix+3)		; instrument * 32 + step
-	rrca
-	rrca
-	rrca
+	ld a,(hl)		; instrument * 32 + step
 	or e
 	ld e,a
-	ld hl,instrument_envelopes
-	ld a,l
-	add a,e
-	ld l,a
-	jr nc,.env
-	inc h
-.env:
-	ld e,(hl)
+	push de
+	ld d,instrument_envelopes>>8
+	ld a,(de)
+	pop de
+	ld e,a
+	inc hl
 	jr .volume
 .silent:
-	ld (ix+6),32
+	ld a,(hl)
+	cp 32
+	jr z,.back2
+	ld (hl),32		; silence written once
 	ld e,0
 .volume:
+	inc hl			; last volume
 	IF HAS_AY
 	ld a,c
 	cp 2
 	jr nz,.not_c
-	ld a,e
+	ld a,e			; channel C: drum_output writes it
 	ld (music_c_volume),a
-	jr .next
+	jr .back3
 .not_c:
 	ENDIF
-	push de
-	call channel_volume
-	pop de
+	ld a,(hl)
+	cp e
+	jr z,.back3
+	ld (hl),e
+	call volume_out
+.back3:
+	dec hl
+.back2:
+	dec hl
+	dec hl
 .next:
-	inc ix
+	inc hl
+	inc hl
+	inc hl
+	inc hl
 	inc c
 	ld a,c
 	cp 3
@@ -2006,16 +2021,17 @@ music_new_owner:
 	ld c,a
 	ld a,b
 	ld (music_owned),a
-	ld hl,music_last	; periods and volumes written afresh
-	ld (hl),$ff
+	ld hl,music_chan+2	; periods and volumes written afresh
+	ld e,3
+.reset:
+	ld (hl),0
 	inc hl
 	ld (hl),$ff
 	inc hl
-	ld (hl),$ff
-	xor a
-	ld (music_env),a
-	ld (music_env+1),a
-	ld (music_env+2),a
+	inc hl
+	inc hl
+	dec e
+	jr nz,.reset
 	ld a,b
 	cpl
 	and c
@@ -2035,10 +2051,10 @@ music_new_owner:
 	jr nz,.drop
 	ret
 
-; IX = channel state, C = channel: the note's period to the chip.
+; B = note, C = channel: the note's period to the chip. Changes DE, HL.
 channel_period:
 	push bc
-	ld a,(ix+0)
+	ld a,b
 	dec a
 	add a,a
 	ld e,a
@@ -2092,13 +2108,23 @@ channel_period:
 ; C = channel 0-2, E = volume 0-15 (15 loudest); written when it changed.
 channel_volume:
 	push bc
-	ld b,0
-	ld hl,music_last
+	ld a,c
+	add a,a
+	add a,a
+	add a,3
+	ld l,a
+	ld h,0
+	ld bc,music_chan
 	add hl,bc
+	pop bc
 	ld a,(hl)
 	cp e
-	jr z,.same
+	ret z
 	ld (hl),e
+
+; C = channel, E = volume: to the chip.
+volume_out:
+	push bc
 	IF HAS_AY
 	ld a,c
 	add a,8
@@ -2259,21 +2285,6 @@ drum_envelopes:
 	db 15,14,12,9,6,3,1,0	; bass drum
 	db 14,12,10,8,6,4,2,0	; snare
 	db 11,7,3,0,0,0,0,0	; hi-hat
-
-; Four instruments, 32 frames each, then the last value holds.
-instrument_envelopes:
-	; W: piano, quick attack and long decay
-	db 15,14,13,13,12,12,11,11,10,10,10,9,9,9,8,8
-	db 8,8,7,7,7,7,6,6,6,6,5,5,5,5,4,4
-	; X: clarinet, steady
-	db 11,13,13,12,12,12,12,12,12,12,12,12,12,12,12,12
-	db 12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,12
-	; Y: flute, soft attack, slight swell
-	db 6,8,10,11,12,12,12,11,11,12,12,11,11,12,12,11
-	db 11,12,12,11,11,12,12,11,11,12,12,11,11,11,11,11
-	; Z: bass, strong and short
-	db 15,15,14,13,12,11,10,9,8,8,7,7,6,6,5,5
-	db 4,4,3,3,2,2,1,1,0,0,0,0,0,0,0,0
 
 ; Notes 1-62 (C2 to C#7), equal temperament, A4 = 440 Hz; the same period
 ; serves the SN76489 at 3.58 MHz and the AY-3-8910 at 1.79 MHz.
@@ -2967,7 +2978,7 @@ _sgn16:
 
 ; HL = pseudo-random number. The state steps through all 65536 values
 ; (x * 5 + $3619) and goes out through an invertible xorshift, so the
-; results cover every value too; the frame interrupt steps it as well.
+; results cover every value too; every frame adds 1 to the state.
 random:
 	ld hl,(random_seed)
 	ld d,h
@@ -3064,6 +3075,25 @@ quarter_squares:
 	db $d2,$d3,$d4,$d4,$d5,$d6,$d7,$d8,$d9,$da,$db,$dc,$dd,$de,$df,$e0
 	db $e1,$e1,$e2,$e3,$e4,$e5,$e6,$e7,$e8,$e9,$ea,$eb,$ec,$ed,$ee,$ef
 	db $f0,$f1,$f2,$f3,$f4,$f5,$f6,$f7,$f8,$f9,$fa,$fb,$fc,$fd,$fe,$ff
+
+	IF BRELVIK_MUSIC_PLAYER
+; Four instruments, 32 frames each, then the last value holds. Right
+; after the quarter squares, so it starts a 256-byte page.
+instrument_envelopes:
+	; W: piano, quick attack and long decay
+	db 15,14,13,13,12,12,11,11,10,10,10,9,9,9,8,8
+	db 8,8,7,7,7,7,6,6,6,6,5,5,5,5,4,4
+	; X: clarinet, steady
+	db 11,13,13,12,12,12,12,12,12,12,12,12,12,12,12,12
+	db 12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,12
+	; Y: flute, soft attack, slight swell
+	db 6,8,10,11,12,12,12,11,11,12,12,11,11,12,12,11
+	db 11,12,12,11,11,12,12,11,11,12,12,11,11,11,11,11
+	; Z: bass, strong and short
+	db 15,15,14,13,12,11,10,9,8,8,7,7,6,6,5,5
+	db 4,4,3,3,2,2,1,1,0,0,0,0,0,0,0,0
+
+	ENDIF
 
 ; The font: characters 32 to 127, 8x8, one row per line.
 brelvik_font:
