@@ -21,21 +21,36 @@ set VDP.too_fast_vram_access_callback probe_count_fast
 # data-port accesses (with no control-port access between them) that come
 # sooner than 29 cycles while the display is on and the beam is on a
 # visible line.
+# openMSX gives every machine one wait state per opcode fetch; the SG-1000
+# has none, so there (no_wait 1) the fetches between two accesses are
+# counted and taken off the gap.
 set ::probe_gaps 0
 set ::probe_gap_pcs {}
 set ::probe_last_data -1
-proc probe_watch_gaps {data_port ctrl_port} {
+set ::probe_fetches 0
+set ::probe_fetches_last 0
+proc probe_watch_gaps {data_port ctrl_port {no_wait 0}} {
 	foreach kind {read_io write_io} {
 		debug set_watchpoint $kind $data_port {} probe_data_access
 		debug set_watchpoint $kind $ctrl_port {} {set ::probe_last_data -1}
 	}
+	if {$no_wait} {
+		debug set_condition {1} probe_count_fetches
+	}
+}
+proc probe_count_fetches {} {
+	set op [peek [reg PC]]
+	incr ::probe_fetches
+	if {$op == 0xCB || $op == 0xED || $op == 0xDD || $op == 0xFD} { incr ::probe_fetches }
 }
 proc probe_data_access {} {
 	set now [machine_info time]
 	set last $::probe_last_data
 	set ::probe_last_data $now
+	set fetches [expr {$::probe_fetches - $::probe_fetches_last}]
+	set ::probe_fetches_last $::probe_fetches
 	if {$last < 0} return
-	set gap [expr {round(($now - $last) * 3579545)}]
+	set gap [expr {round(($now - $last) * 3579545) - $fetches}]
 	if {$gap >= 29 || !([debug read {VDP regs} 1] & 0x40)} return
 	set y [machine_info VDP_msx_y_pos]
 	if {$y < 0 || $y > 191} return

@@ -482,7 +482,7 @@ def run_one(case, machine, tools, keep):
         strict = tools.strict or case.gap_must_trip
         if strict:
             ports = (0x98, 0x99) if machine.msx else (0xBE, 0xBF)
-            tcl.append('probe_watch_gaps %d %d' % ports)
+            tcl.append('probe_watch_gaps %d %d %d' % (ports + (int(machine.name == 'sg1000'),)))
         tcl.append('probe_on_start 12 {')
         for name, t1, t2 in case.holds:
             tcl += hold_commands(machine, name, t1, t2)
