@@ -68,22 +68,27 @@ Bytes periodic(const Bytes &period, size_t n)
 int main(int argc, char **argv)
 {
     bool reference = argc > 1 && std::strcmp(argv[1], "--reference") == 0;
+    // 6 KB: the tables of a 256x192 picture; 24 KB: of a 512x384 one ("wide"),
+    // or of a 256x768 one ("tall", same row length as the 6 KB picture).
     struct Kind {
         const char *name;
         Bytes small, large;
+        bool plain_feasible;   // the plain chain walk ends in reasonable time
     } kinds[] = {
-        {"picture patterns", picture_table(256, 192, false, false, 1), picture_table(512, 384, false, false, 1)},
-        {"picture colours", picture_table(256, 192, true, false, 1), picture_table(512, 384, true, false, 1)},
-        {"flat picture patterns", picture_table(256, 192, false, true, 2), picture_table(512, 384, false, true, 2)},
-        {"flat picture colours", picture_table(256, 192, true, true, 2), picture_table(512, 384, true, true, 2)},
-        {"one byte throughout", Bytes(6144, 0), Bytes(24576, 0)},
-        {"checkerboard dither", periodic({0xaa, 0x55}, 6144), periodic({0xaa, 0x55}, 24576)},
-        {"random bytes", random_bytes(6144, 256, 3), random_bytes(24576, 256, 3)},
+        {"picture patterns, wide", picture_table(256, 192, false, false, 1), picture_table(512, 384, false, false, 1), true},
+        {"picture patterns, tall", picture_table(256, 192, false, false, 1), picture_table(256, 768, false, false, 1), true},
+        {"picture colours, wide", picture_table(256, 192, true, false, 1), picture_table(512, 384, true, false, 1), true},
+        {"flat patterns, wide", picture_table(256, 192, false, true, 2), picture_table(512, 384, false, true, 2), true},
+        {"flat patterns, tall", picture_table(256, 192, false, true, 2), picture_table(256, 768, false, true, 2), true},
+        {"flat colours, wide", picture_table(256, 192, true, true, 2), picture_table(512, 384, true, true, 2), true},
+        {"mostly flat, wide", picture_table(256, 192, false, true, 4, 2), picture_table(512, 384, false, true, 4, 2), true},
+        {"one byte throughout", Bytes(6144, 0), Bytes(24576, 0), true},
+        {"checkerboard dither", periodic({0xaa, 0x55}, 6144), periodic({0xaa, 0x55}, 24576), false},
+        {"random bytes", random_bytes(6144, 256, 3), random_bytes(24576, 256, 3), true},
     };
-    std::fprintf(stderr, "%-24s %9s %9s %7s %9s", "input (6 KB / 24 KB)", "6 KB ms", "24 KB ms", "ratio",
-                 "24 KB out");
+    std::fprintf(stderr, "%-24s %8s %8s %6s %9s", "input", "6 KB ms", "24 KB ms", "ratio", "24 KB out");
     if (reference)
-        std::fprintf(stderr, " %11s %11s %6s", "plain 6 KB", "plain 24 KB", "same");
+        std::fprintf(stderr, " %10s %10s %6s %5s", "plain 6 KB", "24 KB", "ratio", "same");
     std::fprintf(stderr, "\n");
     for (const Kind &kind : kinds) {
         double small, large;
@@ -92,15 +97,17 @@ int main(int argc, char **argv)
         Bytes small_out = compressed;
         run_pletter(kind.large);
         Bytes large_out = compressed;
-        std::fprintf(stderr, "%-24s %9.2f %9.2f %7.2f %9zu", kind.name, small, large, large / small,
+        std::fprintf(stderr, "%-24s %8.2f %8.2f %6.2f %9zu", kind.name, small, large, large / small,
                      large_out.size());
-        if (reference) {
+        if (reference && kind.plain_feasible) {
             ReferenceResult plain_small, plain_large;
             double ps = time_of([&] { plain_small = reference_pletter(kind.small); });
             double pl = time_of([&] { plain_large = reference_pletter(kind.large); });
             bool same = plain_small.streams[plain_small.mode] == small_out &&
                         plain_large.streams[plain_large.mode] == large_out;
-            std::fprintf(stderr, " %11.1f %11.1f %6s", ps, pl, same ? "yes" : "NO");
+            std::fprintf(stderr, " %10.1f %10.1f %6.2f %5s", ps, pl, pl / ps, same ? "yes" : "NO");
+        } else if (reference) {
+            std::fprintf(stderr, " %10s", "(too slow)");
         }
         std::fprintf(stderr, "\n");
     }

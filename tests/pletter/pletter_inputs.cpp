@@ -61,7 +61,8 @@ Bytes random_runs(size_t n, int longest_run, uint32_t seed)
     return out;
 }
 
-Bytes picture_table(int width, int height, bool colours, bool flat, uint32_t seed)
+Bytes picture_table(int width, int height, bool colours, bool flat, uint32_t seed,
+                    int boxes_per_screen)
 {
     std::mt19937 rng(seed);
     std::vector<int> pixel(width * height, 4);
@@ -76,10 +77,10 @@ Bytes picture_table(int width, int height, bool colours, bool flat, uint32_t see
                 pixel[y * width + x] = c;
             }
     };
-    // A sky and a ground, then boxes: as many per screen (256x192) in every
-    // picture size, so that a larger picture holds more of the same detail.
+    // A sky and a ground, then boxes: as many per screen in every picture
+    // size, so that a larger picture holds more of the same detail.
     box(0, height * 2 / 3, width, height, 12, 0, 0);
-    int boxes = width * height / 4096;
+    int boxes = width * height * boxes_per_screen / (256 * 192);
     for (int k = 0; k < boxes; k++) {
         int w = 4 + rng() % 42, h = 4 + rng() % 32;
         int x = rng() % width, y = rng() % height;

@@ -25,8 +25,10 @@ Bytes random_runs(size_t n, int longest_run, uint32_t seed);
 // The pattern table (or, with `colours`, the colour table) of a synthetic
 // width × height bitmap picture: flat areas, boxes, a dithered area and some
 // noise, stored as 8 bytes per 8×8 cell like the video chip's bitmap tables.
-// `flat` leaves out the dither and noise: large areas of one byte.
-Bytes picture_table(int width, int height, bool colours, bool flat, uint32_t seed);
+// `flat` leaves out the dither and noise: large areas of one byte. There are
+// `boxes_per_screen` boxes per 256x192 of picture.
+Bytes picture_table(int width, int height, bool colours, bool flat, uint32_t seed,
+                    int boxes_per_screen = 12);
 
 struct NamedInput {
     std::string name;
