@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""Checks of the manual against the programs' sources.
+
+messages: every diagnostic text found in a program's sources must appear in
+          that program's manual. A text is a string literal passed to one of
+          the reporting calls, or any literal that reads like a sentence
+          (two words); generated assembly (starting with a tab) is not a
+          message.
+links:    every relative link and image in the given Markdown files must name
+          an existing file.
+"""
+import argparse
+import os
+import re
+import sys
+
+REPORTING_CALLS = ('emit_error', 'emit_warning', 'message', 'fail', 'expect',
+                   'expect_comma', 'expect_parenthesis')
+
+# Literals that read like sentences but are not diagnostics.
+NOT_MESSAGES = {
+}
+
+
+def c_literals(text):
+    """(string value, offset) of every string literal outside comments, with
+    adjacent literals joined."""
+    found = []
+    i, n = 0, len(text)
+    while i < n:
+        if text.startswith('//', i):
+            j = text.find('\n', i)
+            i = n if j < 0 else j
+        elif text.startswith('/*', i):
+            j = text.find('*/', i)
+            i = n if j < 0 else j + 2
+        elif text[i] == "'":
+            j = i + 1
+            while j < n and text[j] != "'":
+                j += 2 if text[j] == '\\' else 1
+            i = j + 1
+        elif text[i] == '"':
+            j = i + 1
+            raw = []
+            while j < n and text[j] != '"':
+                step = 2 if text[j] == '\\' else 1
+                raw.append(text[j:j + step])
+                j += step
+            value = unescape(''.join(raw))
+            if found and not text[found[-1][2]:i].strip():
+                found[-1] = (found[-1][0] + value, found[-1][1], j + 1)
+            else:
+                found.append((value, i, j + 1))
+            i = j + 1
+        else:
+            i += 1
+    return found
+
+
+def unescape(raw):
+    table = {'n': '\n', 't': '\t', '"': '"', "'": "'", '\\': '\\', 'r': '\r', '0': '\0'}
+    return re.sub(r'\\(.)', lambda m: table.get(m.group(1), m.group(1)), raw)
+
+
+def call_spans(text):
+    """Character ranges of the argument lists of reporting calls and of
+    fprintf/fputs calls that write to stderr."""
+    spans = []
+    for m in re.finditer(r'\b(\w+)\s*\(', text):
+        name = m.group(1)
+        start = m.end()
+        depth, j = 1, start
+        while j < len(text) and depth:
+            if text[j] == '(':
+                depth += 1
+            elif text[j] == ')':
+                depth -= 1
+            elif text[j] == '"':
+                j += 1
+                while j < len(text) and text[j] != '"':
+                    j += 2 if text[j] == '\\' else 1
+            j += 1
+        args = text[start:j]
+        if name in REPORTING_CALLS or (name in ('fprintf', 'fputs', 'printf') and
+                                        ('stderr' in args or name == 'printf')):
+            spans.append((start, j))
+    return spans
+
+
+def sentence_like(value):
+    return re.search(r"[A-Za-z]{2,}[A-Za-z'.,:]* +['\"(]?[A-Za-z%]", value) is not None
+
+
+def messages_of(paths):
+    result = []
+    for path in paths:
+        text = open(path, encoding='utf-8').read()
+        spans = call_spans(text)
+        for value, pos, _ in c_literals(text):
+            if value.startswith('\t') or value in NOT_MESSAGES:
+                continue
+            in_call = any(a <= pos < b for a, b in spans)
+            if (in_call or sentence_like(value)) and re.search('[A-Za-z]{2}', value):
+                line = text.count('\n', 0, pos) + 1
+                result.append((value, '%s:%d' % (os.path.relpath(path), line)))
+    return result
+
+
+def pieces(message):
+    """The fixed parts of a message: split at line ends and printf fields."""
+    out = []
+    for line in message.split('\n'):
+        for part in re.split(r'%[-+ #0-9.]*[a-zA-Z%]', line):
+            part = ' '.join(part.split())
+            if re.search('[A-Za-z]{2}', part):
+                out.append(part)
+    return out
+
+
+def check_messages(args):
+    manual = ' '.join(open(args.manual, encoding='utf-8').read().split())
+    sources = []
+    for s in args.sources:
+        if os.path.isdir(s):
+            sources += sorted(os.path.join(s, f) for f in os.listdir(s)
+                              if f.endswith(('.cpp', '.h')) and f not in args.exclude)
+        else:
+            sources.append(s)
+    found = messages_of(sources)
+    missing = []
+    for value, where in found:
+        for part in pieces(value):
+            if part not in manual:
+                missing.append('%s: undocumented: %s' % (where, part))
+    distinct = len({v for v, _ in found})
+    print('%s: %d messages in %d source files' % (args.manual, distinct, len(sources)))
+    if distinct < args.at_least:
+        print('only %d messages found, fewer than %d: the extraction is broken' % (distinct, args.at_least))
+        return 1
+    for m in sorted(set(missing)):
+        print(m)
+    return 1 if missing else 0
+
+
+def check_links(args):
+    bad = 0
+    for md in args.files:
+        text = open(md, encoding='utf-8').read()
+        text = re.sub(r'```.*?```', '', text, flags=re.S)
+        for target in re.findall(r'\]\(([^)\s]+)\)', text):
+            if re.match(r'[a-z]+:', target) or target.startswith('#'):
+                continue
+            path = os.path.join(os.path.dirname(md), target.split('#')[0])
+            if not os.path.exists(path):
+                print('%s: broken link %s' % (md, target))
+                bad += 1
+    print('%d files, %d broken links' % (len(args.files), bad))
+    return 1 if bad else 0
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    sub = ap.add_subparsers(dest='what', required=True)
+    m = sub.add_parser('messages')
+    m.add_argument('--manual', required=True)
+    m.add_argument('--exclude', action='append', default=[])
+    m.add_argument('--at-least', type=int, default=1)
+    m.add_argument('sources', nargs='+')
+    l = sub.add_parser('links')
+    l.add_argument('files', nargs='+')
+    args = ap.parse_args()
+    return check_messages(args) if args.what == 'messages' else check_links(args)
+
+
+if __name__ == '__main__':
+    sys.exit(main())
