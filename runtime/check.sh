@@ -1,12 +1,19 @@
 #!/bin/sh
 # Assembles the runtime around a small program for every target with the
-# music player, compression and bank switching on and off.
+# music player, compression and bank switching on and off, and checks what
+# the compiler relies on: no assembler message, exactly one frame-hook
+# marker line, and the runtime's RAM leaving at least 56 bytes of stack in
+# the 210 bytes (243 with music) the compiler keeps on ColecoVision,
+# SG-1000 and MSX.
 # Usage: runtime/check.sh [zorvex]   (exit status 1 on any failure)
 here=$(cd "$(dirname "$0")" && pwd)
 zorvex=${1:-$here/../build/bin/zorvex}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
+markers=$(grep -c "^[[:space:]]*;BRELVIK MARK DON'T CHANGE" "$here/brelvik_prologue.asm")
+if [ "$markers" != 1 ]; then echo "FAIL marker line found $markers times"; fail=1; fi
+label() { awk -v n="$1" '$1 == n { print $2 }' $work/t.lst; }
 for target in coleco sg1000 msx sgm; do
   case $target in
     coleco) eq="1 0 0 0";; sg1000) eq="0 1 0 0";; msx) eq="0 0 1 0";; sgm) eq="1 0 0 1";;
@@ -18,8 +25,8 @@ for target in coleco sg1000 msx sgm; do
     printf 'BRELVIK_MUSIC_PLAYER:\tequ %s\nBRELVIK_COMPRESSION:\tequ %s\nBRELVIK_BANK_SWITCHING:\tequ %s\n' $music $comp $bank >> $f
     if [ $bank = 1 ] && [ $1 = 1 ]; then printf '\tforg $1c000\n' >> $f; fi
     if [ $bank = 1 ] && [ $1 = 0 ]; then printf '\tforg $00000\n' >> $f; fi
-    cat "$here/brelvik_prologue.asm" >> $f
-    printf '\tCALL cls\nbrv_LOOP:\n\tHALT\n\tJP brv_LOOP\n' >> $f
+    sed "s/^[[:space:]]*;BRELVIK MARK DON'T CHANGE.*/\tCALL brv_HOOK/" "$here/brelvik_prologue.asm" >> $f
+    printf '\tCALL cls\nbrv_LOOP:\n\tHALT\n\tJP brv_LOOP\nbrv_HOOK:\n\tRET\n' >> $f
     if [ $bank = 1 ]; then
       case $target in
         coleco|sgm) printf '\tTIMES $bfbf-$ DB $ff\n\tDB $ff\n\tTIMES $40 DB $ff\n' >> $f;;
@@ -29,11 +36,17 @@ for target in coleco sg1000 msx sgm; do
     fi
     cat "$here/brelvik_epilogue.asm" >> $f
     printf 'brv_X:\trb 1\n' >> $f
-    if ! "$zorvex" $f -o $work/t.rom > $work/out.txt 2>&1 || grep -q . $work/out.txt; then
-      echo "FAIL $target music=$music compression=$comp banks=$bank"; cat $work/out.txt; fail=1; continue
+    name="$target music=$music compression=$comp banks=$bank"
+    if ! "$zorvex" $f -o $work/t.rom -l $work/t.lst > $work/out.txt 2>&1 || grep -q . $work/out.txt; then
+      echo "FAIL $name"; cat $work/out.txt; fail=1; continue
     fi
     size=$(wc -c < $work/t.rom)
-    echo "ok   $target music=$music compression=$comp banks=$bank: $size bytes"
+    vars=$(( 0x$(label BRELVIK_RAM_END) - 0x$(label BRELVIK_RAM) ))
+    keep=210; [ $music = 1 ] && keep=243
+    if [ $target != sgm ] && [ $((keep - vars)) -lt 56 ]; then
+      echo "FAIL $name: $vars bytes of runtime RAM leave $((keep - vars)) bytes of stack"; fail=1; continue
+    fi
+    echo "ok   $name: $size bytes, $vars bytes of RAM"
   done; done; done
 done
 exit $fail
