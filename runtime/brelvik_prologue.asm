@@ -1454,8 +1454,6 @@ sprites_slow:
 	IF COLECO
 read_controllers:
 	out ($c0),a		; joystick mode
-	ex (sp),hl
-	ex (sp),hl
 	in a,($fc)
 	cpl
 	and $4f
@@ -1465,8 +1463,6 @@ read_controllers:
 	and $4f
 	ld e,a
 	out ($80),a		; keypad mode
-	ex (sp),hl
-	ex (sp),hl
 	in a,($fc)
 	bit 6,a			; right fire
 	jr nz,.no_fire1
@@ -1546,11 +1542,27 @@ read_controllers:
 
 	IF MSX
 read_controllers:
-	ld b,$00
-	call msx_joystick
-	ld d,a
-	ld b,$40
-	call msx_joystick
+	; joystick ports through PSG register 15 (port select) and 14
+	ld a,15
+	out (AY_ADDR),a
+	in a,(AY_READ)
+	and $bf			; port 1
+	ld b,a
+	out (AY_DATA),a
+	ld a,14
+	out (AY_ADDR),a
+	in a,(AY_READ)
+	cpl
+	ld d,a			; b0 up, b1 down, b2 left, b3 right, b4 A, b5 B
+	ld a,15
+	out (AY_ADDR),a
+	ld a,b
+	or $40			; port 2
+	out (AY_DATA),a
+	ld a,14
+	out (AY_ADDR),a
+	in a,(AY_READ)
+	cpl
 	ld e,a
 	; controller 2: joystick port 2
 	and 15
@@ -1577,41 +1589,55 @@ read_controllers:
 	or 128
 .b1:
 	ld e,a
-	ld a,8
-	call msx_row
-	ld d,a
+	; keyboard rows through PPI port C (low four bits) and port B
+	in a,($aa)
+	and $f0
+	ld c,a
+	or 8
+	out ($aa),a
+	in a,($a9)
+	cpl
+	ld d,a			; row 8: b0 space, b4-7 left up down right
 	rrca
 	rrca
 	rrca
 	rrca
 	and 15
 	ld hl,cursor_key_table
-	ld c,a
-	ld b,0
-	add hl,bc
+	add a,l
+	ld l,a
+	jr nc,.keys
+	inc h
+.keys:
 	ld a,(hl)
 	or e
-	bit 0,d			; space
+	bit 0,d
 	jr z,.no_space
 	or 64
 .no_space:
 	ld e,a
-	ld a,4
-	call msx_row
-	and 4			; M
-	jr nz,.button2
-	ld a,6
-	call msx_row
+	ld a,c
+	or 4
+	out ($aa),a
+	in a,($a9)
+	and 4			; M, active low
+	jr z,.button2
+	ld a,c
+	or 6
+	out ($aa),a
+	in a,($a9)
 	and 4			; GRAPH
-	jr z,.no_button2
+	jr nz,.no_button2
 .button2:
 	set 7,e
 .no_button2:
 	ld a,e
 	ld (joy1_data),a
-	; digits 0-9
-	xor a
-	call msx_row
+	; digits 0-9: rows 0 and 1
+	ld a,c
+	out ($aa),a
+	in a,($a9)
+	cpl
 	ld b,0
 	or a
 	jr z,.row1
@@ -1621,8 +1647,11 @@ read_controllers:
 	inc b
 	jr .lowest
 .row1:
-	ld a,1
-	call msx_row
+	ld a,c
+	inc a
+	out ($aa),a
+	in a,($a9)
+	cpl
 	and 3
 	ld b,15
 	jr z,.digit
@@ -1633,33 +1662,6 @@ read_controllers:
 .digit:
 	ld a,b
 	ld (key1_data),a
-	ret
-
-; B = $00 (port 1) or $40 (port 2) -> A = lines pressed: b0 up, b1 down,
-; b2 left, b3 right, b4 trigger A, b5 trigger B.
-msx_joystick:
-	ld a,15
-	out (AY_ADDR),a
-	in a,(AY_READ)
-	and $bf
-	or b
-	out (AY_DATA),a
-	ld a,14
-	out (AY_ADDR),a
-	in a,(AY_READ)
-	cpl
-	and $3f
-	ret
-
-; A = keyboard row -> A = keys pressed in it.
-msx_row:
-	ld c,a
-	in a,($aa)
-	and $f0
-	or c
-	out ($aa),a
-	in a,($a9)
-	cpl
 	ret
 
 ; Row 8 bits 4-7 (left, up, down, right) to controller bits.
