@@ -97,8 +97,6 @@ bool compile_def()
     }
     if (macro_search(brv.name) != nullptr) {
         emit_error("DEF FN name already defined");
-        while (brv.lex != LEX_END)  // the whole definition is dropped
-            get_lex();
         return false;
     }
     std::string function = brv.name;

@@ -138,6 +138,11 @@
 ' Definition errors.
 	DEF FN CLEAR = 1
 ' MSG: ERROR: DEF FN name already defined at line [[@LINE-1]] ({{.*}})
+' MSG: ERROR: Extra characters at line [[@LINE-2]] ({{.*}})
+' The first definition stays.
+	CLEAR
+' CHECK:      ; 	CLEAR
+' CHECK-NEXT: CALL cls
 	DEF FN BAD = 1 ! 2
 ' MSG: ERROR: bad syntax inside DEF FN replacement text at line [[@LINE-1]] ({{.*}})
 ' MSG: ERROR: Extra characters at line [[@LINE-2]] ({{.*}})
