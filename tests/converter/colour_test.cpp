@@ -60,6 +60,36 @@ TEST(Colour, ComparisonOfTriples)
     EXPECT_NEAR(lab.L, 100.0, 1e-3);
 }
 
+// Exact doubles, computed apart from this code step by step in the same order. The first rows take
+// each hue case: black (chroma zero), no wrap, each wrap of the hue difference with each wrap of the
+// mean hue. The last rows move by one unit in the last place under a regrouping that the search
+// would not notice otherwise: of the X sum, of SL, SH, T, of the final sum or of RT times the two
+// terms, square roots taken apart, a cube root or powers of 7 by multiplication.
+TEST(Colour, ComparisonIsBitExact)
+{
+    struct Case {
+        uint8_t first[3], second[3];
+        double expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {255, 255, 255}, 0x1.9000003935531p+6},
+        {{64, 64, 64}, {86, 87, 248}, 0x1.43c2031eb66a6p+5},
+        {{121, 66, 189}, {242, 33, 6}, 0x1.fe5445a51f006p+4},
+        {{240, 132, 119}, {98, 240, 243}, 0x1.1a46c635bccc2p+6},
+        {{32, 81, 21}, {154, 15, 137}, 0x1.1cbe7d1d73ec2p+6},
+        {{170, 114, 224}, {86, 40, 172}, 0x1.81844fe35735fp+4},
+        {{191, 188, 230}, {151, 135, 54}, 0x1.8c19020fcaad3p+5},
+        {{54, 245, 107}, {98, 254, 76}, 0x1.3d2f053758e15p+2},
+        {{226, 50, 134}, {225, 63, 124}, 0x1.330fffd8cb2bbp+1},
+        {{238, 249, 90}, {96, 229, 97}, 0x1.a378d659f3230p+4},
+        {{208, 232, 184}, {189, 207, 99}, 0x1.7b65bae6b4d3bp+3},
+        {{217, 245, 69}, {133, 160, 231}, 0x1.87eee86461d13p+5},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(comparison(c.first, c.second), c.expected)
+            << (int)c.first[0] << "," << (int)c.first[1] << "," << (int)c.first[2];
+}
+
 TEST(Colour, NearestColourAndReplacements)
 {
     reset_state();
