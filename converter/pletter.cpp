@@ -43,8 +43,9 @@ static void make_room(int pos)
 void init()
 {
     s.flag_pos = s.data_pos = s.bit_count = s.flag_bits = 0;
-    // An all-literal stream is the longest: 9 bits per byte plus 36 bits of
-    // mode, first-byte flag saving and end mark. 2n alone is short below 6 bytes.
+    // An all-literal stream is the longest: 9 bits per byte, plus the 3 mode
+    // bits and the 34-bit end mark, less the first byte's missing flag bit.
+    // Twice the input alone is too short for blocks under 6 bytes.
     size_t n = source_size;
     size_t longest = (9 * n + 36 + 7) / 8;
     s.buffer.assign(2 * n > longest ? 2 * n : longest, 0);
