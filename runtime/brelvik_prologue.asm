@@ -121,7 +121,12 @@ brelvik_int:
 	im 1
 	jp brelvik_start
 	times $0038-$ db $ff
-	jp brelvik_int
+	push af			; frame interrupt
+	in a,(VDP_CTRL)		; acknowledge
+	call frame_save_run
+	pop af
+	ei
+	reti
 	times $0066-$ db $ff
 	retn			; pause button
 	ENDIF
@@ -350,15 +355,6 @@ brelvik_nmi:
 	retn
 	ENDIF
 
-	IF SG1000
-brelvik_int:
-	push af
-	in a,(VDP_CTRL)		; acknowledge
-	call frame_save_run
-	pop af
-	ei
-	reti
-	ENDIF
 
 	IF MSX
 ; Called through H.KEYI by the BIOS handler before it reads the status:
@@ -454,13 +450,14 @@ frame_common:
 	ld hl,(frame)
 	inc hl
 	ld (frame),hl
-	call read_controllers
-	IF BRELVIK_MUSIC_PLAYER
-	call music_tick
-	ENDIF
 	ld hl,random_seed	; the state moves on every frame: readings
 	inc (hl)		; depend on time
-	ret
+	IF BRELVIK_MUSIC_PLAYER
+	call read_controllers
+	jp music_tick
+	ELSE
+	jp read_controllers
+	ENDIF
 
 ; Runs the frame hook unless it is still running from an earlier frame.
 frame_hook:
@@ -1407,26 +1404,25 @@ sprites_fast:
 	call vdp_setwrite
 	call sprite_order
 	ld c,VDP_DATA
-	push af
-	push de
-	ld a,b
-	call outi_run
-	pop hl
-	pop af
 	or a
-	ret z
-
-; HL = source, A = bytes (1-128), C = port: that many OUTIs in a row.
-outi_run:
-	push hl
-	neg
+	jp z,outi_chain		; the whole table in one run
+	; A = 4 * first: that many bytes after the first part
 	add a,a
 	ld e,a
 	ld d,0
-	ld hl,outi_chain
-	add hl,de
-	ex (sp),hl
-	ret
+	ld ix,outi_chain
+	add ix,de		; 128 - 4 * first OUTIs
+	call .run
+	ld hl,sprite_buf	; the rest: 4 * first OUTIs
+	ld a,e
+	neg
+	ld e,a
+	ld ix,outi_chain
+	add ix,de
+.run:
+	jp (ix)
+
+; 128 OUTIs in a row: entered part way for fewer.
 outi_chain:
 	times 128 outi
 	ret
