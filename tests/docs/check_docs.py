@@ -8,6 +8,9 @@ messages: every diagnostic text found in a program's sources must appear in
           message.
 links:    every relative link and image in the given Markdown files must name
           an existing file.
+extract:  writes every code block that follows a line "<!-- file: NAME -->"
+          to NAME in the current directory, so the programs shown in the
+          manual can be compiled.
 """
 import argparse
 import os
@@ -158,6 +161,19 @@ def check_links(args):
     return 1 if bad else 0
 
 
+def extract(args):
+    text = open(args.manual, encoding='utf-8').read()
+    blocks = re.findall(r'<!-- file: (\S+) -->\n```\w*\n(.*?)```', text, flags=re.S)
+    for name, body in blocks:
+        with open(os.path.basename(name), 'w', encoding='utf-8') as f:
+            f.write(body)
+        print(name)
+    wanted = set(args.expect) - {n for n, _ in blocks}
+    for name in sorted(wanted):
+        print('%s: no block for %s' % (args.manual, name))
+    return 1 if wanted else 0
+
+
 def main():
     ap = argparse.ArgumentParser()
     sub = ap.add_subparsers(dest='what', required=True)
@@ -168,8 +184,11 @@ def main():
     m.add_argument('sources', nargs='+')
     l = sub.add_parser('links')
     l.add_argument('files', nargs='+')
+    e = sub.add_parser('extract')
+    e.add_argument('manual')
+    e.add_argument('expect', nargs='*')
     args = ap.parse_args()
-    return check_messages(args) if args.what == 'messages' else check_links(args)
+    return {'messages': check_messages, 'links': check_links, 'extract': extract}[args.what](args)
 
 
 if __name__ == '__main__':
