@@ -394,6 +394,7 @@ def evaluate(check, env, snapshot):
             local[name] = getattr(snapshot, name)
         local['fast'] = snapshot.fast
         local['now'] = snapshot.time
+
     def value(node):
         return eval(compile(ast.Expression(node), check.expr, 'eval'), local)
 
