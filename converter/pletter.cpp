@@ -1,7 +1,8 @@
 // Pletter compressor. The match finder gives, for every position and window,
 // the longest earlier match (at least two bytes) and, among equally long ones,
 // the nearest. It finds them through a suffix array instead of walking the
-// pair chains, so long runs and repeated patterns cost no more than other data.
+// pair chains, so that long runs and repeated patterns do not make it visit
+// every earlier position in the window.
 #include "pletter.h"
 
 #include <algorithm>
