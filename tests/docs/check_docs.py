@@ -7,7 +7,7 @@ messages: every diagnostic text found in a program's sources must appear in
           (two words); generated assembly (starting with a tab) is not a
           message.
 links:    every relative link and image in the given Markdown files must name
-          an existing file.
+          an existing file, and a link to #anchor an existing heading.
 extract:  writes every code block that follows a line "<!-- file: NAME -->"
           to NAME in the current directory, so the programs shown in the
           manual can be compiled.
@@ -145,17 +145,31 @@ def check_messages(args):
     return 1 if missing else 0
 
 
+def anchors(path):
+    """The heading anchors of a Markdown file, as GitHub forms them."""
+    text = re.sub(r'```.*?```', '', open(path, encoding='utf-8').read(), flags=re.S)
+    result = set()
+    for heading in re.findall(r'^#+ +(.+?) *$', text, flags=re.M):
+        slug = re.sub(r'[^\w\- ]', '', heading.lower()).replace(' ', '-')
+        result.add(slug)
+    return result
+
+
 def check_links(args):
     bad = 0
     for md in args.files:
         text = open(md, encoding='utf-8').read()
         text = re.sub(r'```.*?```', '', text, flags=re.S)
         for target in re.findall(r'\]\(([^)\s]+)\)', text):
-            if re.match(r'[a-z]+:', target) or target.startswith('#'):
+            if re.match(r'[a-z]+:', target):
                 continue
-            path = os.path.join(os.path.dirname(md), target.split('#')[0])
+            file_part, _, anchor = target.partition('#')
+            path = os.path.join(os.path.dirname(md), file_part) if file_part else md
             if not os.path.exists(path):
                 print('%s: broken link %s' % (md, target))
+                bad += 1
+            elif anchor and path.endswith('.md') and anchor not in anchors(path):
+                print('%s: no heading for %s' % (md, target))
                 bad += 1
     print('%d files, %d broken links' % (len(args.files), bad))
     return 1 if bad else 0
