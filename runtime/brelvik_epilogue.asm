@@ -8,7 +8,7 @@
 ;   cursor 2, frame 2, read_pointer 2
 ;   joy1_data joy2_data key1_data key2_data ntsc mode music_mode
 ;   music_playing vdp_r1 vdp_busy frame_pending in_hook flicker_pos
-;   sprite_top (1 each), random_seed 2, pl_bits 1       = 151 bytes
+;   sprite_top sprites_dirty (1 each), random_seed 2, pl_bits 1 = 152 bytes
 ;   with the music player 23 more (music_ptr ... music_noise_last)
 ; The stack grows down from the top of RAM (see the prologue).
 
@@ -49,6 +49,7 @@ frame_pending:	rb 1
 in_hook:	rb 1
 flicker_pos:	rb 1
 sprite_top:	rb 1
+sprites_dirty:	rb 1
 random_seed:	rb 2
 pl_bits:	rb 1
 	IF BRELVIK_MUSIC_PLAYER

@@ -20,8 +20,8 @@
 ;                 the mapper registers mirror $C3FC-$C3FF)
 ;   MSX           $E000 up, stack from $F380 (below the BIOS work area)
 ;   SGM           $2000-$7FFF (module RAM), stack from $8000
-;   runtime variables: 151 bytes (+23 with the music player), which leaves
-;   59 (69) bytes of stack inside the 210 (243) bytes the compiler keeps.
+;   runtime variables: 152 bytes (+23 with the music player), which leaves
+;   58 (68) bytes of stack inside the 210 (243) bytes the compiler keeps.
 ;
 ; Video access: on SG-1000 and MSX nmi_off is DI and nmi_on checks the
 ; frame flag itself; on ColecoVision the frame interrupt is the NMI, so
@@ -1341,6 +1341,8 @@ update_sprite:
 	ld (hl),b
 	inc hl
 	ld (hl),c
+	ld a,1
+	ld (sprites_dirty),a
 	ret
 
 ; All sprites hidden (y = $D1), in RAM and in VRAM.
@@ -1360,6 +1362,8 @@ sprites_hide:
 	xor a
 	ld (sprite_top),a
 	ld (flicker_pos),a
+	inc a
+	ld (sprites_dirty),a
 	jp sprites_slow
 
 ; The order of the attribute table this frame: HL = first part, B = its
@@ -1398,8 +1402,28 @@ sprite_order:
 	ld de,sprite_buf
 	ret
 
+; NC when the table must go out this frame: it changed, or flicker
+; rotates it (on, with two or more sprites in use).
+sprites_needed:
+	ld a,(mode)
+	and 4
+	jr nz,.fixed
+	ld a,(sprite_top)
+	cp 2
+	jr c,.fixed
+	or a
+	ret
+.fixed:
+	ld a,(sprites_dirty)
+	sub 1			; carry when 0
+	ret c
+	ld (sprites_dirty),a	; 0: taken
+	ret
+
 ; In the vertical blank: full speed.
 sprites_fast:
+	call sprites_needed
+	ret c
 	ld hl,$1b00
 	call vdp_setwrite
 	call sprite_order
@@ -1429,6 +1453,8 @@ outi_chain:
 
 ; Anywhere in the frame: 30 cycles or more a byte.
 sprites_slow:
+	call sprites_needed
+	ret c
 	ld hl,$1b00
 	call vdp_setwrite
 	call sprite_order
