@@ -5,7 +5,7 @@ set -e
 root=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-${CXX:-c++} -std=c++20 -O2 -I"$root/converter" -I"$root/tests/pletter" \
+${CXX:-c++} -std=c++20 -O3 -DNDEBUG -I"$root/converter" -I"$root/tests/pletter" \
     "$root/bench/pletter/pletter_bench.cpp" "$root/converter/pletter.cpp" \
     "$root/tests/pletter/pletter_inputs.cpp" "$root/tests/pletter/pletter_reference.cpp" \
     -o "$tmp/pletter_bench"
