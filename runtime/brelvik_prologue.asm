@@ -1403,7 +1403,8 @@ sprite_order:
 	ret
 
 ; NC when the table must go out this frame: it changed, or flicker
-; rotates it (on, with two or more sprites in use).
+; rotates it (on, with two or more sprites in use). Used where the copy is
+; slow (a frame's work run late, during a long video routine).
 sprites_needed:
 	ld a,(mode)
 	and 4
@@ -1422,8 +1423,8 @@ sprites_needed:
 
 ; In the vertical blank: full speed.
 sprites_fast:
-	call sprites_needed
-	ret c
+	xor a			; always out: cheaper here than the test
+	ld (sprites_dirty),a
 	ld hl,$1b00
 	call vdp_setwrite
 	call sprite_order
