@@ -8,6 +8,8 @@ messages: every diagnostic text found in a program's sources must appear in
           message.
 links:    every relative link and image in the given Markdown files must name
           an existing file, and a link to #anchor an existing heading.
+compile:  compiles every BASIC code block of a manual (except those marked
+          "<!-- fragment -->") and fails on any compiler error.
 extract:  writes every code block that follows a line "<!-- file: NAME -->"
           to NAME in the current directory, so the programs shown in the
           manual can be compiled.
@@ -188,6 +190,26 @@ def extract(args):
     return 1 if wanted else 0
 
 
+def compile_blocks(args):
+    import subprocess
+    text = open(args.manual, encoding='utf-8').read()
+    bad = count = 0
+    for m in re.finditer(r'(<!-- fragment -->\n)?```basic\n(.*?)```', text, flags=re.S):
+        if m.group(1):
+            continue
+        count += 1
+        line = text.count('\n', 0, m.start(2)) + 1
+        with open('block.bas', 'w', encoding='utf-8') as f:
+            f.write(m.group(2))
+        r = subprocess.run([args.brelvik, 'block.bas', 'block.asm'], capture_output=True, text=True)
+        errors = [e for e in r.stderr.splitlines() if e.startswith('ERROR')]
+        for e in errors:
+            print('%s:%d: %s' % (args.manual, line, e))
+        bad += 1 if errors else 0
+    print('%s: %d BASIC blocks, %d with errors' % (args.manual, count, bad))
+    return 1 if bad or count < args.at_least else 0
+
+
 def main():
     ap = argparse.ArgumentParser()
     sub = ap.add_subparsers(dest='what', required=True)
@@ -201,8 +223,13 @@ def main():
     e = sub.add_parser('extract')
     e.add_argument('manual')
     e.add_argument('expect', nargs='*')
+    c = sub.add_parser('compile')
+    c.add_argument('--brelvik', required=True)
+    c.add_argument('--at-least', type=int, default=1)
+    c.add_argument('manual')
     args = ap.parse_args()
-    return {'messages': check_messages, 'links': check_links, 'extract': extract}[args.what](args)
+    return {'messages': check_messages, 'links': check_links, 'extract': extract,
+            'compile': compile_blocks}[args.what](args)
 
 
 if __name__ == '__main__':
