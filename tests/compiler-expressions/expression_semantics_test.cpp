@@ -482,4 +482,152 @@ TEST(ExpressionSemantics, GeneratedCodeComputesTheLanguageValue)
     EXPECT_LT(conditions_taken, 2700);
 }
 
+
+// ------------------------------------------------------------- statement sequences
+
+// Assignments and POKEs on one compiler state, so that what A and HL are known
+// to hold carries from one statement to the next; the stores, array elements
+// and POKEs through VARPTR make a statement change the memory an earlier load
+// left in a register.
+struct StatementGenerator {
+    Generator values;
+    explicit StatementGenerator(unsigned seed) : values(seed) {}
+
+    // #X (2 here) and #Y (1) index without touching A, and name the same
+    // elements as the constant indexes.
+    std::string index(bool wide)
+    {
+        static const char *const narrow[] = {"2", "#X", "A AND 3"};
+        static const char *const words[] = {"1", "#Y", "B AND 1"};
+        return (wide ? words : narrow)[values.pick(3)];
+    }
+
+    std::string value()
+    {
+        static const char *const constants[] = {"5", "300", "7.", "0"};
+        static const char *const reads[] = {"A", "B", "#X", "#Y"};
+        switch (values.pick(6)) {
+        case 0: return constants[values.pick(4)];
+        case 1: return reads[values.pick(4)];
+        case 2:
+        case 3: return "M ( " + index(false) + " )";
+        case 4: return "#M ( " + index(true) + " )";
+        default: return values.expression(1);
+        }
+    }
+
+    std::string address()
+    {
+        switch (values.pick(3)) {
+        case 0: return "VARPTR A";
+        case 1: return "VARPTR #Y";
+        default: return "VARPTR M ( " + index(false) + " )";
+        }
+    }
+
+    std::string statement()
+    {
+        static const char *const scalars[] = {"A", "B", "#X", "#Y"};
+        switch (values.pick(4)) {
+        case 0: return std::string(scalars[values.pick(4)]) + " = " + value();
+        case 1: return "M ( " + index(false) + " ) = " + value();
+        case 2: return "#M ( " + index(true) + " ) = " + value();
+        default: return "POKE " + address() + " , " + value();
+        }
+    }
+};
+
+// The language's effect of one statement on memory.
+void reference_statement(const std::string &text, Memory &memory)
+{
+    auto value_of = [&](const std::string &expression) {
+        Reference reference(expression, memory);
+        Value v = reference.expression();
+        EXPECT_EQ(reference.at, reference.tokens.size()) << expression;
+        return v.v;
+    };
+    auto store = [&](unsigned address, unsigned v, bool wide) {
+        memory.bytes[static_cast<uint16_t>(address)] = static_cast<uint8_t>(v);
+        if (wide)
+            memory.bytes[static_cast<uint16_t>(address + 1)] = static_cast<uint8_t>(v >> 8);
+    };
+    if (text.rfind("POKE ", 0) == 0) {
+        size_t comma = text.find(" , ");
+        store(value_of(text.substr(5, comma - 5)), value_of(text.substr(comma + 3)), false);
+        return;
+    }
+    size_t equal = text.find(" = ");
+    std::string target = text.substr(0, equal);
+    unsigned v = value_of(text.substr(equal + 3));
+    if (target == "A") store(0x7000, v, false);
+    else if (target == "B") store(0x7001, v, false);
+    else if (target == "#X") store(0x7002, v, true);
+    else if (target == "#Y") store(0x7004, v, true);
+    else {
+        bool wide = target[0] == '#';
+        size_t open = target.find("( ");
+        unsigned i = value_of(target.substr(open + 2, target.size() - open - 4));
+        store(wide ? 0x7200 + 2 * i : 0x7100 + i, v, wide);
+    }
+}
+
+TEST(ExpressionSemantics, RegisterContentsCarriedAcrossStatementsStayTrue)
+{
+    StatementGenerator generator(424242);
+    std::mt19937 random(11);
+    auto fresh = [] {
+        compiler_reset();
+        array_add("M")->length = 10;
+        array_add("#M")->length = 10;
+    };
+    int carried = 0;
+    for (int trial = 0; trial < 400; trial++) {
+        std::vector<std::string> statements;
+        for (int i = 0; i < 10; i++)
+            statements.push_back(generator.statement());
+        Memory memory = random_memory(random);
+        memory.bytes[0x7002] = 2;
+        memory.bytes[0x7003] = 0;
+        memory.bytes[0x7004] = 1;
+        memory.bytes[0x7005] = 0;
+        Memory expected = memory;
+        for (const std::string &statement : statements)
+            reference_statement(statement, expected);
+
+        // Each statement alone, then all of them on one state.
+        size_t alone = 0;
+        for (const std::string &statement : statements) {
+            fresh();
+            lex_start_line(statement);
+            compile_statement(0);
+            alone += brv.output.size();
+        }
+        fresh();
+        std::string program;
+        for (const std::string &statement : statements) {
+            program += statement + "\n";
+            lex_start_line(statement);
+            compile_statement(0);
+            ASSERT_EQ(brv.lex, LEX_END) << statement;
+            ASSERT_EQ(brv.err_code, 0) << statement;
+        }
+        carried += brv.output.size() < alone;
+
+        Machine machine;
+        machine.memory = memory;
+        machine.run(brv.output);
+        ASSERT_EQ(machine.failure, "") << program << brv.output;
+        ASSERT_FALSE(machine.jumped) << program;
+        for (uint16_t address : {0x7000, 0x7001, 0x7002, 0x7003, 0x7004, 0x7005})
+            ASSERT_EQ(machine.memory.bytes[address], expected.bytes[address])
+                << "address " << address << "\n" << program << brv.output;
+        for (int i = 0; i < 24; i++) {
+            ASSERT_EQ(machine.memory.bytes[0x7100 + i], expected.bytes[0x7100 + i]) << program << brv.output;
+            ASSERT_EQ(machine.memory.bytes[0x7200 + i], expected.bytes[0x7200 + i]) << program << brv.output;
+        }
+    }
+    // Loads were dropped across statements in many of the sequences.
+    EXPECT_GT(carried, 100);
+}
+
 } // namespace
