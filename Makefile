@@ -27,7 +27,7 @@ test:
 
 test-sanitize:
 	@sh scripts/ensure-deps.sh test
-	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DBRELVIK_SANITIZE=ON
+	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRELVIK_SANITIZE=ON
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS)
 
@@ -43,7 +43,7 @@ install: tools
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 bench: tools
-	@for b in bench/*.sh; do [ -f "$$b" ] && sh "$$b" $(abspath $(BUILD))/bin; done
+	@for b in bench/*/run.sh; do echo "== $$b"; sh "$$b" || exit 1; done
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz
