@@ -18,11 +18,13 @@ for target in zorvex brelvik mosalo pletter; do
         brelvik) max_len=8192; forks=$workers ;;
         *) max_len=8192; forks=1 ;;
     esac
+    dict=""
+    [ -f "$here/$target.dict" ] && dict="-dict=$here/$target.dict"
     mkdir -p "$out/corpus/$target" "$out/findings/$target"
     # -close_fd_mask=3: the programs' own messages would drown the log.
     "$out/fuzz_$target" -fork="$forks" -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1 \
         -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -max_len="$max_len" \
-        -close_fd_mask=3 -artifact_prefix="$out/findings/$target/" \
+        -close_fd_mask=3 $dict -artifact_prefix="$out/findings/$target/" \
         "$out/corpus/$target" "$here/corpus/$target" > "$out/fuzz-$target.log" 2>&1 &
     pids="$pids $!"
 done
