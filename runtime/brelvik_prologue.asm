@@ -26,8 +26,18 @@
 ; Video access: on SG-1000 and MSX nmi_off is DI and nmi_on checks the
 ; frame flag itself; on ColecoVision the frame interrupt is the NMI, so
 ; nmi_off raises a flag that makes the NMI handler leave the VDP alone and
-; nmi_on runs the frame that came meanwhile. Loops that write or read VRAM
-; while the display may be on keep at least 29 cycles between accesses.
+; nmi_on runs the frame that came meanwhile. Long routines let a waiting
+; frame run part way (vdp_yield), so frames inside a bracket still count.
+; Loops that write or read VRAM while the display may be on keep at least
+; 29 cycles between accesses; with the display blanked some go faster.
+; On MSX the frame work runs from H.KEYI, which reads the VDP status
+; itself, so the BIOS skips its own frame work.
+;
+; Conventions a program sees: cursor holds a name-table address ($1800-
+; $1AFF); a position 0-767 stored there (PRINT AT) is taken as $1800 plus
+; it. SOUND volumes are 0-15 with 15 loudest on both chips. The Pletter
+; decoder copies through a buffer on the stack (24 bytes; 128 on MSX and
+; SGM), so a decode inside the frame hook needs that much stack more.
 
 	IF COLECO
 VDP_DATA:	equ $be
