@@ -51,6 +51,13 @@ bool is_space(int c)
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
 }
 
+// A runtime file whose last line has no line end must not run into the next text.
+void end_line(std::string& out)
+{
+    if (!out.empty() && out.back() != '\n')
+        out += '\n';
+}
+
 // Prologue copied in reads; the marker line becomes the frame hook or nothing.
 void copy_prologue(SourceFile& prologue, std::string& out)
 {
@@ -66,6 +73,7 @@ void copy_prologue(SourceFile& prologue, std::string& out)
             out += text;
         }
     }
+    end_line(out);
 }
 
 // Storage lines of variables and arrays, in hash order; returns the bytes used.
@@ -161,6 +169,7 @@ int compile_program(const std::string& source_name, const std::string& output_na
     if (!read_source_file("brelvik_epilogue.asm", epilogue))
         return fail("Unable to open brelvik_epilogue.asm.");
     out += epilogue.data;
+    end_line(out);
     int ram = write_storage(out);
     bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
     if (std::fclose(file) != 0 || !written) {
