@@ -379,6 +379,32 @@ msx_keyi:
 	ret
 	ENDIF
 
+; Runs the frame hook unless it is still running from an earlier frame.
+frame_hook:
+	ld a,(in_hook)
+	or a
+	ret nz
+	inc a
+	ld (in_hook),a
+	IF COLECO
+	ELSE
+	ei			; frames during a long hook are still counted
+	ENDIF
+frame_hook_call:
+;BRELVIK MARK DON'T CHANGE
+frame_hook_done:
+	IF COLECO
+	ELSE
+	di
+	ENDIF
+	xor a
+	ld (in_hook),a
+	ret
+
+; Without a frame hook the frame work changes only AF, BC, DE, HL and IX,
+; and only those are saved.
+HOOKED:		equ frame_hook_done-frame_hook_call
+
 ; The frame's work straight after the frame flag (vertical blank: sprites
 ; go out at full speed), then the frame hook.
 frame_save_run:
@@ -386,6 +412,7 @@ frame_save_run:
 	push de
 	push hl
 	push ix
+	IF HOOKED
 	push iy
 	exx
 	push bc
@@ -393,12 +420,14 @@ frame_save_run:
 	push hl
 	ex af,af'
 	push af
+	ENDIF
 	call sprites_fast
 	call frame_common
 	IF COLECO
 	xor a
 	ld (vdp_busy),a
 	ENDIF
+	IF HOOKED
 	call frame_hook
 	pop af
 	ex af,af'
@@ -407,6 +436,7 @@ frame_save_run:
 	pop bc
 	exx
 	pop iy
+	ENDIF
 	pop ix
 	pop hl
 	pop de
@@ -421,6 +451,7 @@ frame_deferred:
 	push de
 	push hl
 	push ix
+	IF HOOKED
 	push iy
 	exx
 	push bc
@@ -428,6 +459,7 @@ frame_deferred:
 	push hl
 	ex af,af'
 	push af
+	ENDIF
 	IF COLECO
 	xor a
 	ld (frame_pending),a
@@ -441,6 +473,7 @@ frame_deferred:
 	xor a
 	ld (vdp_busy),a
 	ENDIF
+	IF HOOKED
 	call frame_hook
 	pop af
 	ex af,af'
@@ -449,6 +482,7 @@ frame_deferred:
 	pop bc
 	exx
 	pop iy
+	ENDIF
 	pop ix
 	pop hl
 	pop de
@@ -468,26 +502,6 @@ frame_common:
 	ELSE
 	jp read_controllers
 	ENDIF
-
-; Runs the frame hook unless it is still running from an earlier frame.
-frame_hook:
-	ld a,(in_hook)
-	or a
-	ret nz
-	inc a
-	ld (in_hook),a
-	IF COLECO
-	ELSE
-	ei			; frames during a long hook are still counted
-	ENDIF
-;BRELVIK MARK DON'T CHANGE
-	IF COLECO
-	ELSE
-	di
-	ENDIF
-	xor a
-	ld (in_hook),a
-	ret
 
 ;------------------------------------------------------------------------
 ; The bracket around video access from the main program
