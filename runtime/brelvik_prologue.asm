@@ -2249,6 +2249,7 @@ drum_output:
 	out (AY_ADDR),a
 	in a,(AY_READ)
 	ld d,a
+	ld l,a			; as it was
 	ld a,(music_owned)
 	cpl
 	and d
@@ -2262,9 +2263,7 @@ drum_output:
 	jr z,.mixer
 	res 5,d
 .mixer:
-	ld a,7
-	out (AY_ADDR),a
-	in a,(AY_READ)
+	ld a,l
 	cp d
 	jr z,.mixer_same
 	push de
