@@ -3,6 +3,7 @@
 #include "brelvik.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -105,6 +106,10 @@ void compile_line()
 
 bool read_source_file(const std::string& file_name, SourceFile& file)
 {
+    // A directory opens but reads as nothing: it would pass for an empty file.
+    std::error_code error;
+    if (std::filesystem::is_directory(file_name, error))
+        return false;
     std::ifstream stream(file_name, std::ios::binary);
     if (!stream)
         return false;
