@@ -7,7 +7,8 @@ messages: every diagnostic text found in a program's sources must appear in
           (two words); generated assembly (starting with a tab) is not a
           message.
 links:    every relative link and image in the given Markdown files must name
-          an existing file, and a link to #anchor an existing heading.
+          an existing file, and a link to #anchor an existing heading; a
+          code span in a table row must not hold a bare |.
 compile:  compiles every BASIC code block of a manual (except those marked
           "<!-- fragment -->") and fails on any compiler error.
 extract:  writes every code block that follows a line "<!-- file: NAME -->"
@@ -173,6 +174,17 @@ def check_links(args):
             elif anchor and path.endswith('.md') and anchor not in anchors(path):
                 print('%s: no heading for %s' % (md, target))
                 bad += 1
+        # A bare | inside a code span of a table row splits the cell.
+        inside = False
+        for number, row in enumerate(open(md, encoding='utf-8'), 1):
+            if row.startswith('```'):
+                inside = not inside
+            if inside or not row.startswith('|'):
+                continue
+            for span in re.findall(r'`[^`]*`', row):
+                if re.search(r'(?<!\\)\|', span):
+                    print('%s:%d: unescaped | in table cell %s' % (md, number, span))
+                    bad += 1
     print('%d files, %d broken links' % (len(args.files), bad))
     return 1 if bad else 0
 
