@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <deque>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -96,10 +97,13 @@ struct MacroRecord {
 };
 
 // A chained hash table: bucket heads plus the owning store of its records.
+// The chains give the storage order; `index` finds a name without walking a
+// chain, which grows with the program (100,000 labels make chains of ~90).
 template <class Record>
 struct HashTable {
     std::array<Record*, HASH_SIZE> buckets{};
     std::deque<Record> records;
+    std::unordered_map<std::string, Record*> index;   // newest record of each name
 };
 
 // One open block (IF, FOR, WHILE, DO); `loops` keeps the innermost last.

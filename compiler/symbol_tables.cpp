@@ -16,10 +16,8 @@ namespace {
 template <class Record>
 Record* table_search(HashTable<Record>& table, const std::string& name)
 {
-    for (Record* record = table.buckets[label_hash_value(name)]; record != nullptr; record = record->next)
-        if (record->name == name)
-            return record;
-    return nullptr;
+    auto found = table.index.find(name);
+    return found == table.index.end() ? nullptr : found->second;
 }
 
 template <class Record>
@@ -30,6 +28,7 @@ Record* table_add(HashTable<Record>& table, const std::string& name)
     Record*& head = table.buckets[label_hash_value(name)];
     record.next = head;
     head = &record;
+    table.index[name] = &record;
     return &record;
 }
 
