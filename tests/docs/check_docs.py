@@ -11,6 +11,8 @@ links:    every relative link and image in the given Markdown files must name
           code span in a table row must not hold a bare |.
 compile:  compiles every BASIC code block of a manual (except those marked
           "<!-- fragment -->") and fails on any compiler error.
+options:  every option that a program's source knows (found by a pattern with
+          one group) is described in its man page.
 extract:  writes every code block that follows a line "<!-- file: NAME -->"
           to NAME in the current directory, so the programs shown in the
           manual can be compiled.
@@ -222,6 +224,20 @@ def compile_blocks(args):
     return 1 if bad or count < args.at_least else 0
 
 
+def check_options(args):
+    page = open(args.manpage, encoding='utf-8').read().replace('\\-', '-')
+    page = re.sub(r'\\f[BIRP]', '', page)
+    found = set()
+    for path in args.sources:
+        found |= set(re.findall(args.pattern, open(path, encoding='utf-8').read()))
+    options = sorted(args.prefix + o for o in found)
+    missing = [o for o in options if not re.search(re.escape(o) + r'(?![a-z0-9])', page)]
+    print('%s: %d options: %s' % (args.manpage, len(options), ' '.join(options)))
+    for o in missing:
+        print('%s: option %s not described' % (args.manpage, o))
+    return 1 if missing or len(options) < args.at_least else 0
+
+
 def main():
     ap = argparse.ArgumentParser()
     sub = ap.add_subparsers(dest='what', required=True)
@@ -239,9 +255,15 @@ def main():
     c.add_argument('--brelvik', required=True)
     c.add_argument('--at-least', type=int, default=1)
     c.add_argument('manual')
+    o = sub.add_parser('options')
+    o.add_argument('--manpage', required=True)
+    o.add_argument('--pattern', required=True)
+    o.add_argument('--prefix', default='')
+    o.add_argument('--at-least', type=int, default=1)
+    o.add_argument('sources', nargs='+')
     args = ap.parse_args()
     return {'messages': check_messages, 'links': check_links, 'extract': extract,
-            'compile': compile_blocks}[args.what](args)
+            'compile': compile_blocks, 'options': check_options}[args.what](args)
 
 
 if __name__ == '__main__':
