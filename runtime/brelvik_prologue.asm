@@ -1554,7 +1554,13 @@ read_controllers:
 	ld e,a
 	ld a,d
 	and 15
-	call direction_bits
+	ld hl,direction_table
+	add a,l
+	ld l,a
+	jr nc,.dir0
+	inc h
+.dir0:
+	ld a,(hl)
 	bit 4,d
 	jr z,.a1
 	or 64
@@ -1574,7 +1580,13 @@ read_controllers:
 	rlca
 	and 3
 	or b
-	call direction_bits
+	ld hl,direction_table
+	add a,l
+	ld l,a
+	jr nc,.dir1
+	inc h
+.dir1:
+	ld a,(hl)
 	bit 2,e
 	jr z,.a2
 	or 64
@@ -1613,7 +1625,13 @@ read_controllers:
 	ld e,a
 	; controller 2: joystick port 2
 	and 15
-	call direction_bits
+	ld hl,direction_table
+	add a,l
+	ld l,a
+	jr nc,.dir2
+	inc h
+.dir2:
+	ld a,(hl)
 	bit 4,e
 	jr z,.a2
 	or 64
@@ -1626,7 +1644,13 @@ read_controllers:
 	; controller 1: joystick port 1, cursor keys, space, M or GRAPH
 	ld a,d
 	and 15
-	call direction_bits
+	ld hl,direction_table
+	add a,l
+	ld l,a
+	jr nc,.dir1
+	inc h
+.dir1:
+	ld a,(hl)
 	bit 4,d
 	jr z,.a1
 	or 64
@@ -1718,19 +1742,7 @@ cursor_key_table:
 
 	IF COLECO
 	ELSE
-; A = lines b0 up, b1 down, b2 left, b3 right -> controller bits.
-direction_bits:
-	push hl
-	push bc
-	ld hl,direction_table
-	ld c,a
-	ld b,0
-	add hl,bc
-	ld a,(hl)
-	pop bc
-	pop hl
-	ret
-
+; Lines b0 up, b1 down, b2 left, b3 right -> controller bits.
 direction_table:
 	db 0,1,4,5,8,9,12,13,2,3,6,7,10,11,14,15
 	ENDIF
