@@ -2437,8 +2437,17 @@ pletter_vram:
 	add a,a
 	call z,pl_reload
 	rl e
+	jr nc,.gamma		; eight bits are enough for most
 	rl d
-	jr nc,.gamma
+.gamma16:
+	add a,a
+	call z,pl_reload
+	jr nc,.gamma_end
+	add a,a
+	call z,pl_reload
+	rl e
+	rl d
+	jr nc,.gamma16
 	ld ix,PL_BUF		; longer than 16 bits: the end mark
 	add ix,sp
 	ld sp,ix
@@ -2591,7 +2600,7 @@ pl_copy:
 	push ix
 	pop hl
 	ld b,e
-	jp pl_out
+	jp pl_out_slow
 .apart_fast:
 	inir
 	push iy
@@ -2709,15 +2718,15 @@ pl_out:
 	ld c,VDP_DATA
 	ld a,(vdp_r1)
 	and $40
-	jr z,.fast
-.byte:
+	jr z,pl_out_fast
+pl_out_slow:
 	outi
 	IF SG1000
 	nop
 	ENDIF
-	jp nz,.byte
+	jp nz,pl_out_slow
 	ret
-.fast:
+pl_out_fast:
 	otir
 	ret
 
