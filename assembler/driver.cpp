@@ -155,6 +155,15 @@ void remove_output_file(const std::string& name)
         std::remove(name.c_str());
 }
 
+// Creating the image or listing truncates its file; when that file is the
+// source itself, the final pass would read it back empty and "succeed".
+static bool same_file(const std::string& a, const std::string& b)
+{
+    struct stat sa, sb;
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0
+        && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 int zorvex_main(int argc, char** argv)
 {
     if (argc < 2) {
@@ -172,6 +181,12 @@ int zorvex_main(int argc, char** argv)
     if (!zv.has_output) {
         std::fputs("No output filename provided\n", stderr);
         return 1;
+    }
+    for (const std::string* name : {&zv.output_filename, &zv.listing_filename}) {
+        if ((name == &zv.output_filename || zv.has_listing) && same_file(*name, zv.input_filename)) {
+            std::fprintf(stderr, "Error: '%s' is the input file\n", name->c_str());
+            return 1;
+        }
     }
 
     zv.change_number = 0;
