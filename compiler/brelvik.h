@@ -55,6 +55,10 @@ enum { LOOP_FOR = 0, LOOP_WHILE = 1, LOOP_IF = 2, LOOP_DO_TOP = 3, LOOP_DO_BOTTO
 constexpr int HASH_SIZE = 1103;         // buckets of every symbol table
 constexpr int LINE_READ_LIMIT = 1022;   // characters taken per read of a source line
 constexpr int NAME_LIMIT = 1023;        // characters kept of a name or string
+// DEF FN uses can double a line at every level (FN D(X) = X + X, D(D(D(...))));
+// beyond these a use fails. Each expansion also nests the expression parser.
+constexpr int EXPANSION_LIMIT = 1000;             // expansions in one source line
+constexpr int EXPANSION_TOKEN_LIMIT = 1 << 20;    // tokens they push in one source line
 constexpr int INCLUDE_DEPTH_LIMIT = 64; // nested INCLUDE files
 
 // ---------------------------------------------------------------- records
@@ -158,6 +162,8 @@ struct Compiler {
     int name_size = 0;
     std::vector<Token> accumulated;     // pushed-back tokens, top last
     MacroRecord* lex_origin = nullptr;  // macro that produced the current token
+    int line_expansions = 0;            // DEF FN expansions in the current line
+    long line_expansion_tokens = 0;     // tokens they pushed
 
     // Symbol tables.
     HashTable<LabelRecord> label_hash;

@@ -158,6 +158,8 @@ void compile_basic()
             text.pop_back();
         output_write("\t; " + text + "\n");
         accumulated_clear();
+        brv.line_expansions = 0;
+        brv.line_expansion_tokens = 0;
         lex_start_line(text);
         compile_line();
     }

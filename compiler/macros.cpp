@@ -81,6 +81,25 @@ void collect_arguments(std::vector<std::vector<Token>>& arguments)
     }
 }
 
+// Counts one expansion against the line's budget; the first one beyond it is
+// reported, later ones in the same line fail silently.
+bool expansion_allowed(const MacroRecord* macro, const std::vector<std::vector<Token>>& arguments)
+{
+    long tokens = 0;
+    for (const Token& token : macro->replacement)
+        tokens += token.kind == LEX_OTHER ? static_cast<long>(arguments[static_cast<std::size_t>(token.value)].size()) : 1;
+    bool within = brv.line_expansions < EXPANSION_LIMIT && brv.line_expansion_tokens + tokens <= EXPANSION_TOKEN_LIMIT;
+    if (!within) {
+        if (brv.line_expansions <= EXPANSION_LIMIT)
+            emit_error("too many FN expansions in one line");
+        brv.line_expansions = EXPANSION_LIMIT + 1;
+        return false;
+    }
+    brv.line_expansions++;
+    brv.line_expansion_tokens += tokens;
+    return true;
+}
+
 }  // namespace
 
 bool compile_def()
@@ -180,6 +199,8 @@ int replace_macro()
         get_lex();
         collect_arguments(arguments);
     }
+    if (!expansion_allowed(macro, arguments))
+        return 1;
     set_parent(macro, origin);
     push_token(current_token());
     for (std::size_t i = macro->replacement.size(); i-- > 0;) {
