@@ -14,7 +14,7 @@ pids=""
 for target in zorvex brelvik mosalo pletter; do
     case $target in
         pletter) max_len=20000; forks=1 ;;
-        mosalo) max_len=60000; forks=$workers ;;
+        mosalo) max_len=${MOSALO_MAX_LEN:-60000}; forks=$workers ;;
         brelvik) max_len=8192; forks=$workers ;;
         *) max_len=8192; forks=1 ;;
     esac
