@@ -2563,16 +2563,16 @@ pl_yield:
 pl_copy:
 	ld a,d
 	or a
-	jr nz,.long
+	jp nz,.long
 	ld a,e
 	cp PL_BUF+1
-	jr nc,.long
+	jp nc,.long
 	ld a,b
 	or a
 	jr nz,.apart
 	ld a,c
 	cp e
-	jr c,.overlap
+	jp c,.overlap
 .apart:
 	; the whole match in one read and one write
 	ld a,l
@@ -2619,6 +2619,9 @@ pl_copy:
 	ret
 .overlap:
 	; distance below the length: its last C bytes repeat
+	dec c
+	jr z,.run		; distance 1: one byte, written again and again
+	inc c
 	push de
 	ld b,c
 	ld e,c
@@ -2643,6 +2646,30 @@ pl_copy:
 	dec d
 	jr nz,.pattern_byte
 	jr .pattern
+.run:
+	call vdp_setread
+	push iy			; the VDP fetches the byte meanwhile
+	pop hl
+	add iy,de
+	in a,(VDP_DATA)
+	ld c,a
+	call vdp_setwrite
+	ld a,c
+	ld b,e			; DE times: B, then D more rounds of 256
+	dec de
+	inc d
+.run_byte:
+	out (VDP_DATA),a	; 29 cycles or more apart
+	nop
+	IF SG1000
+	dec b
+	jp nz,.run_byte
+	ELSE
+	djnz .run_byte
+	ENDIF
+	dec d
+	jr nz,.run_byte
+	ret
 .long:
 	; longer than the buffer: a repeat of a short pattern, or chunks
 	ld a,b
@@ -2650,7 +2677,7 @@ pl_copy:
 	jr nz,.chunks
 	ld a,c
 	cp PL_BUF+1
-	jr c,.overlap
+	jp c,.overlap
 .chunks:
 	ld a,d
 	or a
