@@ -366,18 +366,6 @@ brelvik_nmi:
 	ENDIF
 
 
-	IF MSX
-; Called through H.KEYI by the BIOS handler before it reads the status:
-; reading it here serves the frame, and the BIOS, finding no frame flag,
-; skips its own frame work (keyboard scan, timers).
-msx_keyi:
-	push af
-	in a,(VDP_CTRL)
-	rla
-	call c,frame_save_run
-	pop af
-	ret
-	ENDIF
 
 ; Runs the frame hook unless it is still running from an earlier frame.
 frame_hook:
@@ -404,6 +392,24 @@ frame_hook_done:
 ; Without a frame hook the frame work changes only AF, BC, DE, HL and IX,
 ; and only those are saved.
 HOOKED:		equ frame_hook_done-frame_hook_call
+
+	IF MSX
+; Called through H.KEYI by the BIOS handler before it reads the status:
+; reading it here serves the frame, and the BIOS, finding no frame flag,
+; skips its own frame work (keyboard scan, timers).
+; The BIOS has saved every register already.
+msx_keyi:
+	in a,(VDP_CTRL)
+	rla
+	ret nc
+	call sprites_fast
+	call frame_common
+	IF HOOKED
+	jp frame_hook
+	ELSE
+	ret
+	ENDIF
+	ENDIF
 
 ; The frame's work straight after the frame flag (vertical blank: sprites
 ; go out at full speed), then the frame hook.
@@ -1445,24 +1451,41 @@ sprites_needed:
 	ld (sprites_dirty),a	; 0: taken
 	ret
 
-; In the vertical blank: full speed.
+; In the vertical blank: full speed. sprite_buf starts RAM, so it sits at
+; the start of a 256-byte page.
 sprites_fast:
 	xor a			; always out: cheaper here than the test
 	ld (sprites_dirty),a
-	ld hl,$1b00
-	call vdp_setwrite
-	call sprite_order
+	out (VDP_CTRL),a	; write from $1B00
+	ld a,$5b
+	out (VDP_CTRL),a
 	ld c,VDP_DATA
-	or a
-	jp z,outi_chain		; the whole table in one run
-	; A = 4 * first: that many bytes after the first part
+	ld hl,sprite_buf
+	ld a,(mode)
+	and 4
+	jp nz,outi_chain	; flicker off: the table as it is
+	ld a,(flicker_pos)
+	ld b,a
+	inc a
+	ld hl,sprite_top
+	cp (hl)
+	jr c,.keep
+	xor a
+.keep:
+	ld (flicker_pos),a
+	ld hl,sprite_buf
+	ld a,b
+	add a,a
+	add a,a
+	jp z,outi_chain		; starting at sprite 0: one run
+	ld l,a			; from sprite B to the end: 128 - 4 * B OUTIs
 	add a,a
 	ld e,a
 	ld d,0
 	ld ix,outi_chain
-	add ix,de		; 128 - 4 * first OUTIs
+	add ix,de
 	call .run
-	ld hl,sprite_buf	; the rest: 4 * first OUTIs
+	ld l,d			; then sprites 0 to B - 1: 4 * B OUTIs
 	ld a,e
 	neg
 	ld e,a
@@ -2369,10 +2392,10 @@ PL_BUF:		equ 24
 
 ; HL = stream, DE = VRAM address; inside the bracket. Changes IX, IY.
 ; Registers while decoding: A bits not yet used (with a marker bit),
-; HL stream, C the VDP data port, IY the VRAM address after the last
-; match, B the literals since then (counting down), IX a buffer of PL_BUF
-; bytes on the stack for copies out of VRAM. The buffer is given back
-; while a waiting frame does its work.
+; HL stream, C the VDP data port, IY the VRAM address being written, B
+; the literals since the last match (counting down), IX a buffer of
+; PL_BUF bytes on the stack for copies out of VRAM. The buffer is given
+; back while a waiting frame does its work.
 pletter_vram:
 	ld ix,-PL_BUF
 	add ix,sp
@@ -2405,15 +2428,16 @@ pletter_vram:
 	ex af,af'
 	ld b,0
 	outi			; the first byte, as it is
+	inc iy
 .literal:
 	add a,a
-	call z,pl_reload
+	jr z,.literal_reload
+.literal_bit:
 	jr c,.match
 	outi
+	inc iy
 	jp nz,.literal
-	ld de,256		; 256 literals: a waiting frame may run
-	add iy,de
-	ld ix,PL_BUF
+	ld ix,PL_BUF		; 256 literals: a waiting frame may run
 	add ix,sp
 	ld sp,ix
 	call pl_yield
@@ -2421,21 +2445,31 @@ pletter_vram:
 	add ix,sp
 	ld sp,ix
 	jp .literal
+.literal_reload:
+	ld a,(hl)
+	inc hl
+	rla
+	jp .literal_bit
+.gamma_reload1:
+	ld a,(hl)
+	inc hl
+	rla
+	jp .gamma_bit1
+.gamma_reload2:
+	ld a,(hl)
+	inc hl
+	rla
+	jp .gamma_bit2
 .match:
-	ex af,af'
-	xor a
-	sub b
-	ld e,a
-	ld d,0
-	add iy,de		; IY past the literals
-	ex af,af'
 	ld de,1			; length - 1, gamma code
 .gamma:
 	add a,a
-	call z,pl_reload
+	jr z,.gamma_reload1
+.gamma_bit1:
 	jr nc,.gamma_end
 	add a,a
-	call z,pl_reload
+	jr z,.gamma_reload2
+.gamma_bit2:
 	rl e
 	jr nc,.gamma		; eight bits are enough for most
 	rl d
@@ -2454,13 +2488,96 @@ pletter_vram:
 	ret
 .gamma_end:
 	inc de			; DE = length
-	ld c,(hl)		; offset
+	ex af,af'		; the bits wait in A'
+	ld a,(hl)		; offset byte
 	inc hl
+	or a
+	jp m,.long_offset
+	ld c,a			; distance - 1, below 128
+	ld a,d
+	or a
+	jr nz,.short_other
+	ld a,e
+	cp PL_BUF+1
+	jr nc,.short_other
+	ld a,c
+	inc a
+	cp e
+	jr c,.short_other	; overlapping
+	; the whole match through the buffer: one read, one write
+	push hl
+	ld a,c
+	cpl
+	ld c,a
+	ld b,$ff		; BC = -distance
+	push iy
+	pop hl
+	add hl,bc
+	ld a,l
+	out (VDP_CTRL),a
+	ld a,h
+	and $3f
+	out (VDP_CTRL),a
+	push ix			; the VDP fetches the first byte meanwhile
+	pop hl
+	ld b,e
+	ld c,VDP_DATA
+	ld a,(vdp_r1)
+	and $40
+	jr z,.blanked
+.in_byte:
+	ini			; 29 cycles or more apart
+	IF SG1000
+	nop			; no wait states here
+	ENDIF
+	jp nz,.in_byte
+	push iy
+	pop hl
+	ld a,l
+	out (VDP_CTRL),a
+	ld a,h
+	and $3f
+	or $40
+	out (VDP_CTRL),a
+	add iy,de
+	push ix
+	pop hl
+	ld b,e
+.out_byte:
+	outi
+	IF SG1000
+	nop
+	ENDIF
+	jp nz,.out_byte
+	jp .copied
+.blanked:
+	inir
+	push iy
+	pop hl
+	ld a,l
+	out (VDP_CTRL),a
+	ld a,h
+	and $3f
+	or $40
+	out (VDP_CTRL),a
+	add iy,de
+	push ix
+	pop hl
+	ld b,e
+	otir
+	jp .copied
+.short_other:
+	push hl
 	ld b,0
-	bit 7,c
-	jr z,.offset
+	inc c			; BC = distance
+	push iy
+	pop hl
+	or a
+	sbc hl,bc		; HL = source in VRAM
+	jr .copy
+.long_offset:
+	ld c,a
 	push de
-	ex af,af'
 	ld a,(pl_bits)
 	ld b,a
 	ex af,af'
@@ -2470,25 +2587,27 @@ pletter_vram:
 	jr z,.no_extra
 .extra:
 	add a,a
-	call z,pl_reload
+	jr z,.extra_reload
+.extra_bit:
 	rl d
 	djnz .extra
 .no_extra:
+	ex af,af'
 	sla c			; offset = (extra + 1) * 128 + low seven bits
 	inc d
 	srl d
 	rr c
 	ld b,d
 	pop de
-.offset:
 	push hl
-	ex af,af'
 	push iy
 	pop hl
 	scf
 	sbc hl,bc		; HL = source in VRAM
 	inc bc			; BC = distance
+.copy:
 	call pl_copy
+.copied:
 	IF COLECO		; a frame waiting?
 	ld a,(frame_pending)
 	or a
@@ -2496,15 +2615,19 @@ pletter_vram:
 	in a,(VDP_CTRL)
 	and $80
 	ENDIF
+	pop hl
 	jr nz,.frame
 	ex af,af'
-	pop hl
 	ld bc,VDP_DATA		; B = 0: no literals yet
 	jp .literal
+.extra_reload:
+	ld a,(hl)
+	inc hl
+	rla
+	jp .extra_bit
 .frame:
 	; the frame's work runs now, with the buffer given back
 	ex af,af'
-	pop hl
 	ld ix,PL_BUF
 	add ix,sp
 	ld sp,ix
