@@ -2493,26 +2493,25 @@ pletter_vram:
 	inc hl
 	or a
 	jp m,.long_offset
-	ld c,a			; distance - 1, below 128
+	push hl
+	cpl
+	ld c,a
+	ld b,$ff		; BC = -distance, distance 1 to 128
+	push iy
+	pop hl
+	add hl,bc		; HL = source in VRAM
 	ld a,d
 	or a
 	jr nz,.short_other
 	ld a,e
 	cp PL_BUF+1
 	jr nc,.short_other
-	ld a,c
-	inc a
+	xor a
+	sub c
 	cp e
 	jr c,.short_other	; overlapping
+.apart:
 	; the whole match through the buffer: one read, one write
-	push hl
-	ld a,c
-	cpl
-	ld c,a
-	ld b,$ff		; BC = -distance
-	push iy
-	pop hl
-	add hl,bc
 	ld a,l
 	out (VDP_CTRL),a
 	ld a,h
@@ -2520,17 +2519,23 @@ pletter_vram:
 	out (VDP_CTRL),a
 	push ix			; the VDP fetches the first byte meanwhile
 	pop hl
-	ld b,e
 	ld c,VDP_DATA
 	ld a,(vdp_r1)
 	and $40
 	jr z,.blanked
+	IF SG1000
+	ld a,e			; each byte counted twice: by INI and by DJNZ,
+	add a,a			; 29 cycles without wait states
+	ld b,a
+.in_byte:
+	ini
+	djnz .in_byte
+	ELSE
+	ld b,e
 .in_byte:
 	ini			; 29 cycles or more apart
-	IF SG1000
-	nop			; no wait states here
-	ENDIF
 	jp nz,.in_byte
+	ENDIF
 	push iy
 	pop hl
 	ld a,l
@@ -2542,15 +2547,22 @@ pletter_vram:
 	add iy,de
 	push ix
 	pop hl
+	IF SG1000
+	ld a,e
+	add a,a
+	ld b,a
+.out_byte:
+	outi
+	djnz .out_byte
+	ELSE
 	ld b,e
 .out_byte:
 	outi
-	IF SG1000
-	nop
-	ENDIF
 	jp nz,.out_byte
+	ENDIF
 	jp .copied
 .blanked:
+	ld b,e
 	inir
 	push iy
 	pop hl
@@ -2567,13 +2579,10 @@ pletter_vram:
 	otir
 	jp .copied
 .short_other:
-	push hl
-	ld b,0
-	inc c			; BC = distance
-	push iy
-	pop hl
-	or a
-	sbc hl,bc		; HL = source in VRAM
+	xor a
+	sub c
+	ld c,a
+	ld b,0			; BC = distance
 	jr .copy
 .long_offset:
 	ld c,a
@@ -2604,6 +2613,13 @@ pletter_vram:
 	pop hl
 	scf
 	sbc hl,bc		; HL = source in VRAM
+	ld a,d
+	or a
+	jr nz,.long_copy
+	ld a,e
+	cp PL_BUF+1
+	jp c,.apart		; the distance is above the buffer's length
+.long_copy:
 	inc bc			; BC = distance
 .copy:
 	call pl_copy
@@ -2680,71 +2696,20 @@ pl_yield:
 	pop af
 	ret
 
-; HL = source in VRAM, DE = length, BC = distance, IY = destination,
-; IX = buffer. Leaves the VDP writing at the new IY. Changes A too.
-; With the display blanked the bytes move at full speed.
+; Matches the decoder does not copy in one piece: HL = source in VRAM,
+; DE = length, BC = distance, IY = destination, IX = buffer. Leaves the
+; VDP writing at the new IY. Changes A too. With the display blanked the
+; bytes move at full speed.
 pl_copy:
-	ld a,d
-	or a
-	jp nz,.long
-	ld a,e
-	cp PL_BUF+1
-	jp nc,.long
 	ld a,b
 	or a
-	jr nz,.apart
+	jr nz,.chunks
 	ld a,c
-	cp e
-	jp c,.overlap
-.apart:
-	; the whole match in one read and one write
-	ld a,l
-	out (VDP_CTRL),a
-	ld a,h
-	and $3f
-	out (VDP_CTRL),a
-	push ix			; the VDP fetches the first byte meanwhile
-	pop hl
-	ld b,e
-	ld c,VDP_DATA
-	ld a,(vdp_r1)
-	and $40
-	jr z,.apart_fast
-	call pl_in
-	push iy
-	pop hl
-	ld a,l
-	out (VDP_CTRL),a
-	ld a,h
-	and $3f
-	or $40
-	out (VDP_CTRL),a
-	add iy,de
-	push ix
-	pop hl
-	ld b,e
-	jp pl_out_slow
-.apart_fast:
-	inir
-	push iy
-	pop hl
-	ld a,l
-	out (VDP_CTRL),a
-	ld a,h
-	and $3f
-	or $40
-	out (VDP_CTRL),a
-	add iy,de
-	push ix
-	pop hl
-	ld b,e
-	otir
-	ret
-.overlap:
-	; distance below the length: its last C bytes repeat
-	dec c
+	dec a
 	jr z,.run		; distance 1: one byte, written again and again
-	inc c
+	cp PL_BUF
+	jr nc,.chunks
+	; distance up to the buffer's length, below the length: its bytes repeat
 	push de
 	ld b,c
 	ld e,c
@@ -2793,15 +2758,8 @@ pl_copy:
 	dec d
 	jr nz,.run_byte
 	ret
-.long:
-	; longer than the buffer: a repeat of a short pattern, or chunks
-	ld a,b
-	or a
-	jr nz,.chunks
-	ld a,c
-	cp PL_BUF+1
-	jp c,.overlap
 .chunks:
+	; the distance above the buffer's length: a buffer at a time
 	ld a,d
 	or a
 	jr nz,.full
@@ -2811,33 +2769,78 @@ pl_copy:
 .full:
 	ld a,PL_BUF
 .part:
-	push de
-	push hl
+	push de			; the length left
+	ld e,a
+	ld d,0			; DE = this piece
+	ld a,l
+	out (VDP_CTRL),a
+	ld a,h
+	and $3f
+	out (VDP_CTRL),a
+	add hl,de
+	push hl			; the next source
+	push ix			; the VDP fetches the first byte meanwhile
+	pop hl
+	ld c,VDP_DATA
+	ld a,(vdp_r1)
+	and $40
+	jr z,.blanked
+	IF SG1000
+	ld a,e			; each byte counted by INI and by DJNZ: 29
+	add a,a			; cycles without wait states
 	ld b,a
-	push bc
-	call pl_read
-	push iy
+.in_byte:
+	ini
+	djnz .in_byte
+	call .write_address
+	ld a,e
+	add a,a
+	ld b,a
+.out_byte:
+	outi
+	djnz .out_byte
+	ELSE
+	ld b,e
+.in_byte:
+	ini			; 29 cycles or more apart
+	jp nz,.in_byte
+	call .write_address
+	ld b,e
+.out_byte:
+	outi
+	jp nz,.out_byte
+	ENDIF
+.next:
 	pop hl
-	call vdp_setwrite
-	pop bc
-	push bc
-	push ix
-	pop hl
-	call pl_out
-	pop bc
-	ld c,b
-	ld b,0
-	add iy,bc
-	pop hl
-	add hl,bc
 	ex (sp),hl
 	or a
-	sbc hl,bc
-	ex de,hl
-	pop hl
+	sbc hl,de
+	ex de,hl		; DE = the length left
+	pop hl			; HL = the next source
 	ld a,d
 	or e
 	jr nz,.chunks
+	ret
+.blanked:
+	ld b,e
+	inir
+	call .write_address
+	ld b,e
+	otir
+	jr .next
+; The VDP writing at IY, IY moved past DE bytes, HL = buffer.
+.write_address:
+	push iy
+	pop hl
+	ld a,l
+	out (VDP_CTRL),a
+	ld a,h
+	and $3f
+	or $40
+	out (VDP_CTRL),a
+	add iy,de
+	push ix
+	pop hl
 	ret
 
 ; HL = VRAM address, B = count, IX = buffer. Changes C.
@@ -2848,36 +2851,15 @@ pl_read:
 	ld c,VDP_DATA
 	ld a,(vdp_r1)
 	and $40
-	jr nz,pl_in
+	jr nz,.slow
 	inir
 	ret
-
-; B bytes from the VDP to (HL), 29 cycles or more apart.
-pl_in:
-	ld c,VDP_DATA
-.byte:
-	ini
+.slow:
+	ini			; 29 cycles or more apart
 	IF SG1000
 	nop			; no wait states here
 	ENDIF
-	jp nz,.byte
-	ret
-
-; B bytes from (HL) to the VDP, 29 cycles or more apart unless blanked.
-pl_out:
-	ld c,VDP_DATA
-	ld a,(vdp_r1)
-	and $40
-	jr z,pl_out_fast
-pl_out_slow:
-	outi
-	IF SG1000
-	nop
-	ENDIF
-	jp nz,pl_out_slow
-	ret
-pl_out_fast:
-	otir
+	jp nz,.slow
 	ret
 
 ;------------------------------------------------------------------------
