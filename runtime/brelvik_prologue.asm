@@ -2027,78 +2027,82 @@ music_output:
 	cp b
 	call nz,music_new_owner
 	ld hl,music_chan
-	ld c,0
-	ld d,b
+	ld c,0			; B = channels left to drive, C = channel
 .channel:
-	srl d
-	jr nc,.next
+	srl b
+	jr nc,.skip
 	ld a,(hl)		; note
-	ld b,a
-	inc hl
-	inc hl
 	or a
 	jr z,.silent
+	inc hl
+	ld e,(hl)		; instrument * 32
+	inc hl
 	ld a,(hl)		; step
 	cp 32
-	jr z,.back2
+	jr z,.ended
 	inc (hl)
-	ld e,a
-	dec hl
 	or a
-	jr nz,.playing
-	push hl
-	push de
-	call channel_period	; a new note
-	pop de
-	pop hl
-.playing:
-	ld a,(hl)		; instrument * 32 + step
+	call z,.period		; a new note
 	or e
 	ld e,a
-	push de
 	ld d,instrument_envelopes>>8
 	ld a,(de)
-	pop de
 	ld e,a
-	inc hl
-	jr .volume
-.silent:
-	ld a,(hl)
-	cp 32
-	jr z,.back2
-	ld (hl),32		; silence written once
-	ld e,0
-.volume:
 	inc hl			; last volume
+.volume:
 	IF HAS_AY
 	ld a,c
 	cp 2
-	jr nz,.not_c
-	ld a,e			; channel C: drum_output writes it
-	ld (music_c_volume),a
-	jr .back3
-.not_c:
+	jr z,.drum_shared
 	ENDIF
 	ld a,(hl)
 	cp e
-	jr z,.back3
+	jr z,.next
 	ld (hl),e
 	call volume_out
-.back3:
-	dec hl
-.back2:
-	dec hl
-	dec hl
 .next:
-	inc hl
-	inc hl
-	inc hl
 	inc hl
 	inc c
 	ld a,c
 	cp 3
 	jr nz,.channel
 	jp drum_output
+.skip:
+	inc hl
+	inc hl
+.ended:
+	inc hl
+	jr .next
+.silent:
+	inc hl
+	inc hl
+	ld a,(hl)
+	cp 32
+	jr z,.ended
+	ld (hl),32		; silence written once
+	inc hl
+	ld e,0
+	jr .volume
+	IF HAS_AY
+.drum_shared:
+	ld a,e			; channel C: drum_output writes it
+	ld (music_c_volume),a
+	jr .next
+	ENDIF
+; HL at the step, C = channel: the note's period to the chip. A = 0 after.
+.period:
+	push hl
+	push de
+	push bc
+	dec hl
+	dec hl
+	ld b,(hl)
+	call channel_period
+	pop bc
+	pop de
+	pop hl
+	xor a
+	ret
 
 ; B = the channels the player drives from now on.
 music_new_owner:
@@ -2208,12 +2212,15 @@ channel_volume:
 
 ; C = channel, E = volume: to the chip.
 volume_out:
-	push bc
 	IF HAS_AY
 	ld a,c
 	add a,8
-	call ay_write
+	out (AY_ADDR),a
+	ld a,e
+	out (AY_DATA),a
+	ret
 	ELSE
+	push bc
 	ld a,c
 	rrca
 	rrca
@@ -2224,10 +2231,9 @@ volume_out:
 	xor 15
 	or b
 	out (SN_PORT),a
-	ENDIF
-.same:
 	pop bc
 	ret
+	ENDIF
 
 ; The drum that a row started: noise set up.
 drum_start:
