@@ -1634,7 +1634,6 @@ read_controllers:
 	ld a,14
 	out (AY_ADDR),a
 	in a,(AY_READ)
-	cpl
 	ld d,a			; b0 up, b1 down, b2 left, b3 right, b4 A, b5 B
 	ld a,15
 	out (AY_ADDR),a
@@ -1644,45 +1643,28 @@ read_controllers:
 	ld a,14
 	out (AY_ADDR),a
 	in a,(AY_READ)
-	cpl
-	ld e,a
 	; controller 2: joystick port 2
-	and 15
-	ld hl,direction_table
+	cpl
+	and 63
+	ld hl,stick_table
 	add a,l
 	ld l,a
-	jr nc,.dir2
+	jr nc,.port2
 	inc h
-.dir2:
+.port2:
 	ld a,(hl)
-	bit 4,e
-	jr z,.a2
-	or 64
-.a2:
-	bit 5,e
-	jr z,.b2
-	or 128
-.b2:
 	ld (joy2_data),a
 	; controller 1: joystick port 1, cursor keys, space, M or GRAPH
 	ld a,d
-	and 15
-	ld hl,direction_table
+	cpl
+	and 63
+	ld hl,stick_table
 	add a,l
 	ld l,a
-	jr nc,.dir1
+	jr nc,.port1
 	inc h
-.dir1:
-	ld a,(hl)
-	bit 4,d
-	jr z,.a1
-	or 64
-.a1:
-	bit 5,d
-	jr z,.b1
-	or 128
-.b1:
-	ld e,a
+.port1:
+	ld e,(hl)
 	; keyboard rows through PPI port C (low four bits) and port B
 	in a,($aa)
 	and $f0
@@ -1690,13 +1672,12 @@ read_controllers:
 	or 8
 	out ($aa),a
 	in a,($a9)
-	cpl
-	ld d,a			; row 8: b0 space, b4-7 left up down right
+	cpl			; row 8: b0 space, b4-7 left up down right
 	rrca
 	rrca
 	rrca
 	rrca
-	and 15
+	and $1f
 	ld hl,cursor_key_table
 	add a,l
 	ld l,a
@@ -1705,10 +1686,6 @@ read_controllers:
 .keys:
 	ld a,(hl)
 	or e
-	bit 0,d
-	jr z,.no_space
-	or 64
-.no_space:
 	ld e,a
 	ld a,c
 	or 4
@@ -1758,13 +1735,22 @@ read_controllers:
 	ld (key1_data),a
 	ret
 
-; Row 8 bits 4-7 (left, up, down, right) to controller bits.
+; Row 8 turned by four bits (b0-3 left, up, down, right, b4 space) to
+; controller bits.
 cursor_key_table:
 	db 0,8,1,9,4,12,5,13,2,10,3,11,6,14,7,15
+	db 64,72,65,73,68,76,69,77,66,74,67,75,70,78,71,79
+
+; Joystick lines b0 up, b1 down, b2 left, b3 right, b4 A, b5 B to
+; controller bits.
+stick_table:
+	db 0,1,4,5,8,9,12,13,2,3,6,7,10,11,14,15
+	db 64,65,68,69,72,73,76,77,66,67,70,71,74,75,78,79
+	db 128,129,132,133,136,137,140,141,130,131,134,135,138,139,142,143
+	db 192,193,196,197,200,201,204,205,194,195,198,199,202,203,206,207
 	ENDIF
 
-	IF COLECO
-	ELSE
+	IF SG1000
 ; Lines b0 up, b1 down, b2 left, b3 right -> controller bits.
 direction_table:
 	db 0,1,4,5,8,9,12,13,2,3,6,7,10,11,14,15
