@@ -2012,20 +2012,21 @@ music_output:
 	ld a,(music_owned)	; channels given back to SOUND: silent
 	cp b
 	call nz,music_new_owner
-	ld hl,music_chan
-	ld c,0			; B = channels left to drive, C = channel
-.channel:
+	; B = channels left to drive, one block per channel
+.channel0:
 	srl b
-	jr nc,.skip
+	jr nc,.channel1
+	ld c,0
+	ld hl,music_chan+0
 	ld a,(hl)		; note
 	or a
-	jr z,.silent
+	jr z,.silent0
 	inc hl
 	ld e,(hl)		; instrument * 32
 	inc hl
 	ld a,(hl)		; step
 	cp 32
-	jr z,.ended
+	jr z,.channel1
 	inc (hl)
 	or a
 	call z,.period		; a new note
@@ -2033,48 +2034,109 @@ music_output:
 	ld e,a
 	ld d,instrument_envelopes>>8
 	ld a,(de)
-	ld e,a
 	inc hl			; last volume
-.volume:
-	IF HAS_AY
-	ld a,c
-	cp 2
-	jr z,.drum_shared
-	ENDIF
-	ld a,(hl)
-	cp e
-	jr z,.next
-	ld (hl),e
+.volume0:
+	cp (hl)
+	jr z,.channel1
+	ld (hl),a
+	ld e,a
 	call volume_out
-.next:
-	inc hl
-	inc c
-	ld a,c
-	cp 3
-	jr nz,.channel
-	jp drum_output
-.skip:
-	inc hl
-	inc hl
-.ended:
-	inc hl
-	jr .next
-.silent:
+	jr .channel1
+.silent0:
 	inc hl
 	inc hl
 	ld a,(hl)
 	cp 32
-	jr z,.ended
+	jr z,.channel1
 	ld (hl),32		; silence written once
 	inc hl
-	ld e,0
-	jr .volume
+	xor a
+	jr .volume0
+.channel1:
+	srl b
+	jr nc,.channel2
+	ld c,1
+	ld hl,music_chan+4
+	ld a,(hl)		; note
+	or a
+	jr z,.silent1
+	inc hl
+	ld e,(hl)		; instrument * 32
+	inc hl
+	ld a,(hl)		; step
+	cp 32
+	jr z,.channel2
+	inc (hl)
+	or a
+	call z,.period		; a new note
+	or e
+	ld e,a
+	ld d,instrument_envelopes>>8
+	ld a,(de)
+	inc hl			; last volume
+.volume1:
+	cp (hl)
+	jr z,.channel2
+	ld (hl),a
+	ld e,a
+	call volume_out
+	jr .channel2
+.silent1:
+	inc hl
+	inc hl
+	ld a,(hl)
+	cp 32
+	jr z,.channel2
+	ld (hl),32		; silence written once
+	inc hl
+	xor a
+	jr .volume1
+.channel2:
+	srl b
+	jr nc,.drum
+	ld c,2
+	ld hl,music_chan+8
+	ld a,(hl)		; note
+	or a
+	jr z,.silent2
+	inc hl
+	ld e,(hl)		; instrument * 32
+	inc hl
+	ld a,(hl)		; step
+	cp 32
+	jr z,.drum
+	inc (hl)
+	or a
+	call z,.period		; a new note
+	or e
+	ld e,a
+	ld d,instrument_envelopes>>8
+	ld a,(de)
+	inc hl			; last volume
+.volume2:
 	IF HAS_AY
-.drum_shared:
-	ld a,e			; channel C: drum_output writes it
-	ld (music_c_volume),a
-	jr .next
+	ld (music_c_volume),a	; channel C: drum_output writes it
+	jp drum_output
+	ELSE
+	cp (hl)
+	jr z,.drum
+	ld (hl),a
+	ld e,a
+	call volume_out
+	jp drum_output
 	ENDIF
+.silent2:
+	inc hl
+	inc hl
+	ld a,(hl)
+	cp 32
+	jr z,.drum
+	ld (hl),32		; silence written once
+	inc hl
+	xor a
+	jr .volume2
+.drum:
+	jp drum_output
 ; HL at the step, C = channel: the note's period to the chip. A = 0 after.
 .period:
 	push hl
@@ -2272,18 +2334,23 @@ drum_output:
 .volume:
 	IF HAS_AY
 	; mixer: tones of the player's channels on, noise on C while a drum sounds
+	ld a,(music_mode)
+	rrca
+	sbc a,a
+	ld h,a			; $FF when the mode plays drums
+	ld a,(music_owned)
+	ld b,a
 	ld a,7
 	out (AY_ADDR),a
 	in a,(AY_READ)
-	ld d,a
 	ld l,a			; as it was
-	ld a,(music_owned)
+	ld a,b
 	cpl
-	and d
+	and l
 	ld d,a
-	ld a,(music_mode)
-	rrca
-	jr nc,.mixer		; noise on C left alone without drums
+	inc h
+	dec h
+	jr z,.mixer		; noise on C left alone without drums
 	set 5,d
 	ld a,e
 	or a
@@ -2293,29 +2360,34 @@ drum_output:
 	ld a,l
 	cp d
 	jr z,.mixer_same
-	push de
-	ld e,d
 	ld a,7
-	call ay_write
-	pop de
+	out (AY_ADDR),a
+	ld a,d
+	IF MSX
+	and $3f			; port A input, B output
+	or $80
+	ENDIF
+	out (AY_DATA),a
 .mixer_same:
-	ld a,(music_owned)
-	and 4
+	bit 2,b
 	jr z,.no_c
 	ld a,(music_c_volume)	; the louder of tone and drum
 	cp e
-	jr c,.no_c
+	jr c,.write_c
 	ld e,a
+	jr .write_c
 .no_c:
-	ld a,(music_owned)
-	and 4
-	jr nz,.write_c
-	ld a,(music_mode)
-	rrca
-	ret nc
+	inc h
+	dec h
+	ret z
 .write_c:
+	ld hl,music_chan+11	; channel C's last volume
+	ld a,(hl)
+	cp e
+	ret z
+	ld (hl),e
 	ld c,2
-	jp channel_volume
+	jp volume_out
 	ELSE
 	ld a,(music_mode)
 	rrca
