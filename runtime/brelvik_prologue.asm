@@ -2306,26 +2306,27 @@ drum_output:
 	ld e,0
 	ld a,(music_mode)
 	rrca
-	jr nc,.volume		; drums off in this mode
+	sbc a,a
+	ld c,a			; $FF when the mode plays drums
+	jr z,.volume
 	ld a,(music_drum)
 	or a
 	jr z,.volume
-	dec a
+	ld hl,music_drum_step
+	ld d,(hl)
+	bit 3,d
+	jr nz,.ended		; eight steps done
+	inc (hl)
 	add a,a
 	add a,a
 	add a,a
-	ld l,a
-	ld a,(music_drum_step)
-	cp 8
-	jr nc,.ended
-	inc a
-	ld (music_drum_step),a
-	dec a
+	add a,d
+	ld hl,drum_envelopes-8
 	add a,l
-	ld e,a
-	ld d,0
-	ld hl,drum_envelopes
-	add hl,de
+	ld l,a
+	jr nc,.envelope
+	inc h
+.envelope:
 	ld e,(hl)
 	jr .volume
 .ended:
@@ -2334,10 +2335,6 @@ drum_output:
 .volume:
 	IF HAS_AY
 	; mixer: tones of the player's channels on, noise on C while a drum sounds
-	ld a,(music_mode)
-	rrca
-	sbc a,a
-	ld h,a			; $FF when the mode plays drums
 	ld a,(music_owned)
 	ld b,a
 	ld a,7
@@ -2348,8 +2345,8 @@ drum_output:
 	cpl
 	and l
 	ld d,a
-	inc h
-	dec h
+	inc c
+	dec c
 	jr z,.mixer		; noise on C left alone without drums
 	set 5,d
 	ld a,e
@@ -2377,8 +2374,8 @@ drum_output:
 	ld e,a
 	jr .write_c
 .no_c:
-	inc h
-	dec h
+	inc c
+	dec c
 	ret z
 .write_c:
 	ld hl,music_chan+11	; channel C's last volume
@@ -2389,9 +2386,9 @@ drum_output:
 	ld c,2
 	jp volume_out
 	ELSE
-	ld a,(music_mode)
-	rrca
-	ret nc
+	inc c
+	dec c
+	ret z
 	ld a,(music_noise_last)
 	cp e
 	ret z
