@@ -2480,10 +2480,13 @@ pletter_vram:
 	call z,pl_reload
 	rl b
 	ex af,af'
-	ld a,b			; extra offset bits: none in mode 1, else the mode
-	or a
+	ld a,b			; extra offset bits: none in mode 1, else the mode,
+	or a			; kept as a marker bit that leaves a byte after them
 	jr z,.mode1
-	inc a
+	ld a,$80
+.marker:
+	rrca
+	djnz .marker
 .mode1:
 	ld (pl_bits),a
 	ex af,af'
@@ -2646,12 +2649,10 @@ pletter_vram:
 	ld b,0			; BC = distance
 	jr .copy
 .long_offset:
-	ld c,a
-	push de
+	ld c,a			; 128 + low seven bits
 	ld a,(pl_bits)
 	ld b,a
 	ex af,af'
-	ld d,0
 	inc b
 	dec b
 	jr z,.no_extra
@@ -2659,16 +2660,15 @@ pletter_vram:
 	add a,a
 	jr z,.extra_reload
 .extra_bit:
-	rl d
-	djnz .extra
+	rl b
+	jr nc,.extra		; until the marker comes out
 .no_extra:
 	ex af,af'
-	sla c			; offset = (extra + 1) * 128 + low seven bits
-	inc d
-	srl d
-	rr c
-	ld b,d
-	pop de
+	srl b			; BC = extra * 128 + C = distance - 1
+	jr nc,.even
+	res 7,c
+	inc b
+.even:
 	push hl
 	push iy
 	pop hl
@@ -2690,10 +2690,14 @@ pletter_vram:
 	or a
 	ELSE
 	in a,(VDP_CTRL)
-	and $80
+	rla
 	ENDIF
 	pop hl
+	IF COLECO
 	jr nz,.frame
+	ELSE
+	jr c,.frame
+	ENDIF
 	ex af,af'
 	ld bc,VDP_DATA		; B = 0: no literals yet
 	jp .literal
