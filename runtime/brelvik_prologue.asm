@@ -1623,6 +1623,24 @@ read_controllers:
 	ENDIF
 
 	IF MSX
+; Row 8 turned by four bits (b0-3 left, up, down, right, b4 space) to
+; controller bits.
+cursor_key_table:
+	db 0,8,1,9,4,12,5,13,2,10,3,11,6,14,7,15
+	db 64,72,65,73,68,76,69,77,66,74,67,75,70,78,71,79
+
+; Joystick lines b0 up, b1 down, b2 left, b3 right, b4 A, b5 B to
+; controller bits.
+stick_table:
+	db 0,1,4,5,8,9,12,13,2,3,6,7,10,11,14,15
+	db 64,65,68,69,72,73,76,77,66,67,70,71,74,75,78,79
+	db 128,129,132,133,136,137,140,141,130,131,134,135,138,139,142,143
+	db 192,193,196,197,200,201,204,205,194,195,198,199,202,203,206,207
+
+; A table that stays inside one 256-byte page is read with L alone.
+STICK_SPLIT:	equ ((stick_table&255)+63)>>8
+KEYS_SPLIT:	equ ((cursor_key_table&255)+31)>>8
+
 read_controllers:
 	; joystick ports through PSG register 15 (port select) and 14
 	ld a,15
@@ -1646,24 +1664,36 @@ read_controllers:
 	; controller 2: joystick port 2
 	cpl
 	and 63
+	IF STICK_SPLIT
 	ld hl,stick_table
 	add a,l
 	ld l,a
 	jr nc,.port2
 	inc h
 .port2:
+	ELSE
+	add a,stick_table&255
+	ld l,a
+	ld h,stick_table>>8
+	ENDIF
 	ld a,(hl)
 	ld (joy2_data),a
 	; controller 1: joystick port 1, cursor keys, space, M or GRAPH
 	ld a,d
 	cpl
 	and 63
+	IF STICK_SPLIT
 	ld hl,stick_table
 	add a,l
 	ld l,a
 	jr nc,.port1
 	inc h
 .port1:
+	ELSE
+	add a,stick_table&255
+	ld l,a
+	ld h,stick_table>>8
+	ENDIF
 	ld e,(hl)
 	; keyboard rows through PPI port C (low four bits) and port B
 	in a,($aa)
@@ -1678,12 +1708,18 @@ read_controllers:
 	rrca
 	rrca
 	and $1f
+	IF KEYS_SPLIT
 	ld hl,cursor_key_table
 	add a,l
 	ld l,a
 	jr nc,.keys
 	inc h
 .keys:
+	ELSE
+	add a,cursor_key_table&255
+	ld l,a
+	ld h,cursor_key_table>>8
+	ENDIF
 	ld a,(hl)
 	or e
 	ld e,a
@@ -1735,19 +1771,6 @@ read_controllers:
 	ld (key1_data),a
 	ret
 
-; Row 8 turned by four bits (b0-3 left, up, down, right, b4 space) to
-; controller bits.
-cursor_key_table:
-	db 0,8,1,9,4,12,5,13,2,10,3,11,6,14,7,15
-	db 64,72,65,73,68,76,69,77,66,74,67,75,70,78,71,79
-
-; Joystick lines b0 up, b1 down, b2 left, b3 right, b4 A, b5 B to
-; controller bits.
-stick_table:
-	db 0,1,4,5,8,9,12,13,2,3,6,7,10,11,14,15
-	db 64,65,68,69,72,73,76,77,66,67,70,71,74,75,78,79
-	db 128,129,132,133,136,137,140,141,130,131,134,135,138,139,142,143
-	db 192,193,196,197,200,201,204,205,194,195,198,199,202,203,206,207
 	ENDIF
 
 	IF SG1000
