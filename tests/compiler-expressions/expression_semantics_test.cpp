@@ -499,7 +499,8 @@ struct StatementGenerator {
     {
         static const char *const narrow[] = {"2", "#X", "A AND 3"};
         static const char *const words[] = {"1", "#Y", "B AND 1"};
-        return (wide ? words : narrow)[values.pick(3)];
+        const char *const *table = wide ? words : narrow;
+        return table[values.pick(3)];
     }
 
     std::string value()
