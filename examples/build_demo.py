@@ -27,6 +27,9 @@ PROGRAMS = [
     ('sprite', 1.6, [('right', 0.3, 1.3), ('up', 0.6, 1.2)]),
     ('music', 1.5, []),
     ('picture', 1.5, []),
+    ('banks', 1.5, []),
+    ('deffn', 1.5, []),
+    ('data', 1.5, []),
 ]
 
 
@@ -48,6 +51,7 @@ def main():
     log = os.path.join(out, 'build.log')
     open(log, 'w').close()
     problems = []
+    notes = []
 
     tools = {t: os.path.join(bin_dir, t) for t in ('brelvik', 'zorvex', 'mosalo')}
     runtime = [os.path.join(ROOT, 'runtime', n) for n in ('brelvik_prologue.asm', 'brelvik_epilogue.asm')]
@@ -102,6 +106,13 @@ def main():
             built.append(stem + '.rom')
             if error or not have_openmsx:
                 continue
+            if os.path.getsize(rom) >= openmsx_run.BANKED_SIZE and not machine.megarom:
+                # openMSX has no mapper for banked SG-1000 cartridges.
+                note = '%s: banked image built; no screenshot (openMSX cannot map its banks)' % stem
+                with open(log, 'a') as f:
+                    f.write(note + '\n')
+                notes.append(note)
+                continue
             png = os.path.join(out, stem + '.png')
             tcl = ['probe_on_start 12 {']
             for inp, t1, t2 in holds:
@@ -116,6 +127,8 @@ def main():
     print('demo: built %d files in %s' % (len(built), out))
     for b in built:
         print('  ' + b)
+    for m in notes:
+        print('demo: ' + m)
     for m in problems:
         print('demo: ' + m)
     return 1 if problems else 0
