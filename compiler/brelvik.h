@@ -56,9 +56,10 @@ constexpr int HASH_SIZE = 1103;         // buckets of every symbol table
 constexpr int LINE_READ_LIMIT = 1022;   // characters taken per read of a source line
 constexpr int NAME_LIMIT = 1023;        // characters kept of a name or string
 // DEF FN uses can double a line at every level (FN D(X) = X + X, D(D(D(...))));
-// beyond these a use fails. Each expansion also nests the expression parser.
+// beyond these a use fails. Each expansion nests the expression parser, and
+// the tokens become one expression tree that code generation walks recursively.
 constexpr int EXPANSION_LIMIT = 1000;             // expansions in one source line
-constexpr int EXPANSION_TOKEN_LIMIT = 1 << 20;    // tokens they push in one source line
+constexpr int EXPANSION_TOKEN_LIMIT = 10000;      // tokens they push in one source line
 constexpr int INCLUDE_DEPTH_LIMIT = 64; // nested INCLUDE files
 
 // ---------------------------------------------------------------- records
