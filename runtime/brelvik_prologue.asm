@@ -1830,6 +1830,18 @@ ay_write:
 sn76489_freq:
 	IF HAS_SN
 	call nmi_off
+	IF BRELVIK_MUSIC_PLAYER
+	IF HAS_AY
+	ELSE
+	ld b,a
+	rlca
+	rlca
+	rlca
+	and 3
+	call music_claim
+	ld a,b
+	ENDIF
+	ENDIF
 	ld b,a
 	ld a,l
 	and 15
@@ -1854,6 +1866,23 @@ sn76489_freq:
 ; A = volume 0-15 (15 loudest), B = $90/$b0/$d0/$f0 (channel).
 sn76489_vol:
 	IF HAS_SN
+	IF BRELVIK_MUSIC_PLAYER
+	IF HAS_AY
+	ELSE
+	call nmi_off
+	ld c,a
+	ld a,b
+	rlca
+	rlca
+	rlca
+	and 3			; 3: noise
+	call music_claim
+	ld a,c
+	call .out
+	jp nmi_on
+.out:
+	ENDIF
+	ENDIF
 	and 15
 	xor 15
 	or b
@@ -1874,6 +1903,12 @@ sn76489_control:
 ay3_freq:
 	IF HAS_AY
 	call nmi_off
+	IF BRELVIK_MUSIC_PLAYER
+	ld b,a
+	srl a			; 0-2: tone periods
+	call music_claim
+	ld a,b
+	ENDIF
 	ld e,l
 	push af
 	call ay_write
@@ -1893,6 +1928,16 @@ ay3_reg:
 	ld e,a
 	ld a,b
 	and 15
+	IF BRELVIK_MUSIC_PLAYER
+	ld b,a
+	sub 8			; 8-10: volumes
+	jr nc,.claim
+	ld a,b
+	srl a			; 0-5: tone periods
+.claim:
+	call music_claim
+	ld a,b
+	ENDIF
 	call ay_write
 	jp nmi_on
 	ELSE
@@ -1924,6 +1969,35 @@ music_play:
 	ld (music_chan+4),a
 	ld (music_chan+8),a
 	jp nmi_on
+
+; A = the tone channel 0-2 that SOUND writes next (other values: none). A
+; channel that the mode leaves to SOUND stops being the player's, so the
+; player's hand-back never silences what SOUND wrote after the PLAY that gave
+; the channel back. Called with the frame interrupt held off; keeps BC, DE, HL.
+music_claim:
+	cp 3
+	ret nc
+	push bc
+	ld b,1
+	or a
+	jr z,.bit
+.shift:
+	sla b
+	dec a
+	jr nz,.shift
+.bit:
+	call music_channels
+	and b
+	jr nz,.player		; the mode drives it
+	ld a,b
+	cpl
+	ld b,a
+	ld a,(music_owned)
+	and b
+	ld (music_owned),a
+.player:
+	pop bc
+	ret
 
 ; A piece that stops at once.
 music_silence:
