@@ -2190,7 +2190,11 @@ music_output:
 	jr .volume1
 .channel2:
 	srl b
+	IF HAS_AY
+	jr nc,.drum_b
+	ELSE
 	jr nc,.drum
+	ENDIF
 	ld c,2
 	ld hl,music_chan+8
 	ld a,(hl)		; note
@@ -2234,6 +2238,10 @@ music_output:
 	jr .volume2
 .drum:
 	jp drum_output
+	IF HAS_AY
+.drum_b:
+	jp drum_output_b
+	ENDIF
 ; HL at the step, C = channel: the note's period to the chip. A = 0 after.
 .period:
 	push hl
@@ -2254,6 +2262,18 @@ music_new_owner:
 	ld c,a
 	ld a,b
 	ld (music_owned),a
+	IF HAS_AY
+	bit 2,a
+	jr z,.drum_b
+	ld a,7			; the drum moves to C: no noise left on B
+	out (AY_ADDR),a
+	in a,(AY_READ)
+	or $10
+	ld e,a
+	ld a,7
+	call ay_write
+.drum_b:
+	ENDIF
 	ld hl,music_chan+2	; periods and volumes written afresh
 	ld e,3
 .reset:
@@ -2398,7 +2418,8 @@ drum_start:
 	ret
 	ENDIF
 
-; The drum's volume this frame; on the AY it shares channel C.
+; The drum's volume this frame; on the AY it shares channel C when the player
+; drives all three.
 drum_output:
 	ld e,0
 	ld a,(music_mode)
@@ -2497,12 +2518,102 @@ drum_output:
 	ret
 	ENDIF
 
-drum_off:
 	IF HAS_AY
+; With the first two tone channels only, the drum's noise goes out through
+; channel B at the louder of its tone and the drum, so channel C stays
+; SOUND's. music_noise_last holds the drum's volume written there last.
+drum_output_b:
+	ld a,(music_owned)
+	bit 1,a
+	jp z,drum_output	; no tone channel of the player's
+	ld b,a
+	ld e,0
+	ld a,(music_mode)
+	rrca
+	jr nc,.volume		; no drums in this mode
+	ld a,(music_drum)
+	or a
+	jr z,.volume
+	ld hl,music_drum_step
+	ld d,(hl)
+	bit 3,d
+	jr nz,.ended		; eight steps done
+	inc (hl)
+	add a,a
+	add a,a
+	add a,a
+	add a,d
+	ld hl,drum_envelopes-8
+	add a,l
+	ld l,a
+	jr nc,.envelope
+	inc h
+.envelope:
+	ld e,(hl)
+	jr .volume
+.ended:
+	xor a
+	ld (music_drum),a
+.volume:
+	; mixer: tones of the player's channels on, noise on B while a drum sounds
 	ld a,7
 	out (AY_ADDR),a
 	in a,(AY_READ)
-	or $20
+	ld l,a			; as it was
+	ld a,b
+	cpl
+	and l
+	or $10
+	ld d,a
+	ld a,e
+	or a
+	jr z,.mixer
+	res 4,d
+.mixer:
+	ld a,l
+	cp d
+	jr z,.mixer_same
+	ld a,7
+	out (AY_ADDR),a
+	ld a,d
+	IF MSX
+	and $3f			; port A input, B output
+	or $80
+	ENDIF
+	out (AY_DATA),a
+.mixer_same:
+	ld hl,music_noise_last
+	ld a,e
+	or (hl)
+	ret z			; no drum now nor the frame before
+	ld (hl),e
+	ld a,(music_chan+7)	; channel B's tone volume
+	cp e
+	jr c,.write
+	ld e,a
+.write:
+	ld c,1
+	jp volume_out
+	ENDIF
+
+drum_off:
+	IF HAS_AY
+	ld d,$20		; noise off on the drum's channel
+	ld a,(music_owned)
+	and 6
+	cp 2
+	jr nz,.mixer
+	ld d,$10		; B: the drum louder than the tone there
+	xor a
+	ld (music_noise_last),a
+	ld c,1
+	ld e,a
+	call volume_out
+.mixer:
+	ld a,7
+	out (AY_ADDR),a
+	in a,(AY_READ)
+	or d
 	ld e,a
 	ld a,7
 	jp ay_write
