@@ -103,6 +103,11 @@ def main():
             if r.returncode != 0 or not os.path.exists(rom):
                 problems.append('%s: zorvex failed (status %d)' % (stem, r.returncode))
                 continue
+            # An undefined label is reported without failing the assembly, and
+            # the cartridge would jump to address 0: treat any message as fatal.
+            if 'Error' in r.stderr or 'Warning' in r.stderr:
+                problems.append('%s: zorvex reported: %s' % (stem, r.stderr.strip().splitlines()[0]))
+                continue
             built.append(stem + '.rom')
             if error or not have_openmsx:
                 continue
