@@ -246,7 +246,7 @@ def main():
             r['mul_plain'], r['div_plain'] = plain['mul'], plain['div']
             irq = '%.1f / %.1f' % (r['irq_avg'], r['irq_max'])
             if 'hook_avg' in r:
-                irq += ' (runtime part %.1f / %.1f)' % (r['hook_avg'], r['hook_max'])
+                irq += ' (runtime alone %.1f / %.1f)' % (r['hook_avg'], r['hook_max'])
             print('| %s (%d Hz) | %s | %.0f | %.0f | %.2f / %.2f / %.2f | %.0f / %.0f, $%04X*$%04X | %.0f / %.0f, $%04X/$%04X |' % (
                 name, machine.hz, irq, r['print'], r['ldirvm'],
                 r['landscape'], r['noise'], r['blanked'], r['mul'][0], r['mul_plain'], r['mul'][1][0], r['mul'][1][1],
