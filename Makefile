@@ -36,8 +36,7 @@ fuzz:
 	sh tests/fuzz/run.sh $(FUZZ_SECONDS) $(abspath $(BUILD))-fuzz
 
 demo: tools
-	@if [ -f examples/Makefile ]; then $(MAKE) -C examples BIN=$(abspath $(BUILD))/bin OUT=$(abspath $(BUILD))/demo; \
-	else echo "No examples yet."; fi
+	$(MAKE) -C examples BIN=$(abspath $(BUILD))/bin OUT=$(abspath $(BUILD))/demo
 
 install: tools
 	cmake --install $(BUILD) --prefix $(PREFIX)
