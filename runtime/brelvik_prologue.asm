@@ -1794,8 +1794,8 @@ sound_init:
 	out (SN_PORT),a
 	ENDIF
 	IF HAS_AY
-	ld a,7
-	ld e,$bf
+	ld a,7			; tones on, noise off: SOUND needs only a volume
+	ld e,$b8
 	call ay_write
 	ld a,8
 	ld e,0
@@ -1989,15 +1989,39 @@ music_claim:
 	call music_channels
 	and b
 	jr nz,.player		; the mode drives it
-	ld a,b
-	cpl
-	ld b,a
 	ld a,(music_owned)
 	and b
+	jr z,.player		; SOUND's already
+	ld a,(music_owned)
+	xor b
 	ld (music_owned),a
+	IF HAS_AY
+	push de
+	ld e,b
+	call ay_noise_off	; a drum may have left it on
+	pop de
+	ENDIF
 .player:
 	pop bc
 	ret
+
+	IF HAS_AY
+; E = tone channels (bits 0-2) given back to SOUND: their noise off, as at
+; start. Changes A, E.
+ay_noise_off:
+	ld a,e
+	add a,a
+	add a,a
+	add a,a
+	ld e,a
+	ld a,7
+	out (AY_ADDR),a
+	in a,(AY_READ)
+	or e
+	ld e,a
+	ld a,7
+	jp ay_write
+	ENDIF
 
 ; A piece that stops at once.
 music_silence:
@@ -2263,16 +2287,15 @@ music_new_owner:
 	ld a,b
 	ld (music_owned),a
 	IF HAS_AY
-	bit 2,a
-	jr z,.drum_b
-	ld a,7			; the drum moves to C: no noise left on B
-	out (AY_ADDR),a
-	in a,(AY_READ)
-	or $10
+	cpl			; noise off on the channels given back, and on
+	and c			; B when the drum moves to C
+	bit 2,b
+	jr z,.given
+	or 2
+.given:
+	or a
 	ld e,a
-	ld a,7
-	call ay_write
-.drum_b:
+	call nz,ay_noise_off
 	ENDIF
 	ld hl,music_chan+2	; periods and volumes written afresh
 	ld e,3
