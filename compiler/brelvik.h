@@ -48,6 +48,7 @@ constexpr int LABEL_DEFINED = 0x20;
 constexpr int LABEL_VARIABLE = 0x200;
 constexpr int LABEL_READ = 0x800;
 constexpr int LABEL_ASSIGNED = 0x1000;
+constexpr int LABEL_PLAYED = 0x4000;    // named by PLAY: its bank is written at the end
 
 // Kinds of open blocks.
 enum { LOOP_FOR = 0, LOOP_WHILE = 1, LOOP_IF = 2, LOOP_DO_TOP = 3, LOOP_DO_BOTTOM = 4 };
@@ -81,6 +82,7 @@ struct LabelRecord {
     LabelRecord* next = nullptr;
     int flags = 0;
     int length = 0;     // arrays: number of elements; 0 otherwise
+    int bank = 0;       // line labels: bank_current where defined
     std::string name;
 };
 using ArrayRecord = LabelRecord;
@@ -326,6 +328,11 @@ bool compile_def();
 int replace_macro();
 // Closes the bank being written (fill and identifying byte).
 void bank_finish();
+// What BANK SELECT n hands the mapper: the masked bank number on SG-1000 and
+// MSX, the low byte of the selector address on the ColecoVision targets.
+int bank_select_value(int bank);
+// With bank switching, after the last bank: the bank of each PLAYed label.
+void write_music_banks();
 
 // --- expression declarations ---
 

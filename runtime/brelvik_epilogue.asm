@@ -9,7 +9,8 @@
 ;   joy1_data joy2_data key1_data key2_data ntsc mode music_mode
 ;   music_playing vdp_r1 vdp_busy frame_pending in_hook flicker_pos
 ;   sprite_top sprites_dirty (1 each), random_seed 2, pl_bits 1 = 152 bytes
-;   with the music player 23 more (music_ptr ... music_noise_last)
+;   with the music player 23 more (music_ptr ... music_noise_last), and
+;   2 more with bank switching (music_bank music_window)
 ; The stack grows down from the top of RAM (see the prologue).
 
 	IF BRELVIK_BANK_SWITCHING
@@ -63,5 +64,9 @@ music_drum_step: rb 1
 music_owned:	rb 1
 music_c_volume:	rb 1
 music_noise_last: rb 1
+	IF BRELVIK_BANK_SWITCHING
+music_bank:	rb 1
+music_window:	rb 1
+	ENDIF
 	ENDIF
 brelvik_ram_end:

@@ -29,6 +29,7 @@ WRTVDP:
 update_sprite:
 CPYBLK:
 music_play:
+music_play_bank:
 sn76489_freq:
 sn76489_vol:
 sn76489_control:
