@@ -143,6 +143,8 @@ struct Compiler {
     int bank_current = 0;
     LabelRecord* inside_proc = nullptr;
     LabelRecord* frame_drive = nullptr;
+    int header_guard_count = 0; // MSX: guards written so far
+    bool header_guard_open = false;     // the last guard's block still needs its end label
     std::string output;         // generated code, copied into the final file at the end
     std::string temp;           // scratch text for building operands
 
@@ -259,6 +261,12 @@ void z80_2op(const std::string& mnemonic, const std::string& operand1, const std
 void z80_empty();
 // Raw text into the output (data lines, ASM text); no register tracking.
 void output_write(const std::string& text);
+
+// ---------------------------------------------------------------- MSX header guard
+// Before the statements of a line: a guard when the line starts with code.
+void header_guard_line();
+// After the last line: the end of the last guarded block.
+void header_guard_finish();
 
 // ---------------------------------------------------------------- statements
 // Internal labels: a new number each call, and its text "qz<n>".

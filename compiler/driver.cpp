@@ -129,6 +129,7 @@ int compile_program(const std::string& source_name, const std::string& output_na
     compile_basic();
     brv.input = nullptr;
     release_open_blocks();
+    header_guard_finish();
     if (brv.bank_switching) {
         bank_finish();
         write_music_banks();

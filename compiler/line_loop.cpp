@@ -79,6 +79,7 @@ void compile_line()
         z80_label("brv_" + brv.name);
         get_lex();
     }
+    header_guard_line();
     if (brv.lex == LEX_NAME) {
         if (brv.name == "PROCEDURE") {
             if (line_label == nullptr)
