@@ -1,3 +1,9 @@
+; Copyright (c) 2026 The Brelvik toolchain authors
+; SPDX-License-Identifier: MIT-0
+; MIT No Attribution licence (full text in LICENSE): the runtime library,
+; its font included, may be used, changed and shipped inside any cartridge
+; without conditions; it comes without warranty.
+;
 ; Brelvik runtime library, second half: the stop loop a program reaches
 ; after its last line, image padding, and the runtime's RAM.
 ; With bank switching this file lands after the last bank and emits no

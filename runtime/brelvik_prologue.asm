@@ -1,3 +1,9 @@
+; Copyright (c) 2026 The Brelvik toolchain authors
+; SPDX-License-Identifier: MIT-0
+; MIT No Attribution licence (full text in LICENSE): the runtime library,
+; its font included, may be used, changed and shipped inside any cartridge
+; without conditions; it comes without warranty.
+;
 ; Brelvik runtime library, first half: cartridge header and vectors, start-up,
 ; frame interrupt, and every routine the generated code calls.
 ; One source for ColecoVision, SG-1000, MSX and ColecoVision with the Super
@@ -3670,7 +3676,8 @@ instrument_envelopes:
 
 	ENDIF
 
-; The font: characters 32 to 127, 8x8, one row per line.
+; The font, of our own design and under the licence above: characters 32
+; to 127, 8x8, one row per line.
 brelvik_font:
 	; 32 space
 	db 0b00000000
