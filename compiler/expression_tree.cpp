@@ -308,3 +308,12 @@ Node *node_create(int kind, int value, Node *left, Node *right)
     }
     return node_allocate(kind, value, left, right);
 }
+
+Node *node_convert(Node *tree, int type, int wanted)
+{
+    if (type == TYPE_16 && wanted == TYPE_8)
+        return node_create(NODE_NARROW, 0, tree, nullptr);
+    if (type == TYPE_8 && wanted == TYPE_16)
+        return node_create(NODE_WIDEN, 0, tree, nullptr);
+    return tree;
+}
