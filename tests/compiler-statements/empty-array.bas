@@ -1,6 +1,6 @@
 ' An array of no elements is still an array: every use of its name reaches its
 ' own storage line, never the variable of the same name.
-' RUN: rm -rf %t && mkdir -p %t && cp %S/Inputs/stub_runtime/*.asm %t
+' RUN: rm -rf %t && mkdir -p %t && cp %stub/*.asm %t
 ' RUN: cd %t && %brelvik %s out.asm 2> err.txt
 ' RUN: cd %t && grep -v "^.; '" out.asm | FileCheck %s --match-full-lines
 ' RUN: cd %t && %zorvex out.asm -o out.rom 2> asm.txt && not grep . asm.txt
