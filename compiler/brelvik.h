@@ -348,3 +348,6 @@ void bank_finish();
 bool constant_expression(int* value);
 // Writes the bytes of the current string token as "\tDB " lines of up to eight.
 void write_string_data();
+// place, value (POKE, OUT, VPOKE), keyword current: the place (16-bit in HL, or
+// 8-bit in C) is kept on the stack while the value is computed into A, then popped back.
+void place_and_value(int place_type, const char* message);

@@ -137,20 +137,14 @@ void generate_leaf_or_unary(Node *tree)
     case NODE_CURSOR: z80_2op("LD", "HL", "(cursor)"); break;
     case NODE_RANDOM: z80_1op("CALL", "random"); break;
     case NODE_NEG_8:
-        node_generate(tree->left, 0);
-        z80_noop("NEG");
-        break;
-    case NODE_NEG_16:
-        node_generate(tree->left, 0);
-        generate_unary_16_complement(true);
-        break;
     case NODE_NOT_8:
         node_generate(tree->left, 0);
-        z80_noop("CPL");
+        z80_noop(tree->kind == NODE_NEG_8 ? "NEG" : "CPL");
         break;
+    case NODE_NEG_16:
     case NODE_NOT_16:
         node_generate(tree->left, 0);
-        generate_unary_16_complement(false);
+        generate_unary_16_complement(tree->kind == NODE_NEG_16);
         break;
     case NODE_WIDEN:
         if (tree->left->kind == NODE_PEEK_8 && !is_direct_address(tree->left->left)) {

@@ -187,27 +187,29 @@ bool compile_restore()
     return false;
 }
 
-bool compile_poke()
+void place_and_value(int place_type, const char* message)
 {
     get_lex();
-    evaluate_expression(1, TYPE_16, 0);
-    z80_1op("PUSH", "HL");
-    lex_expect(LEX_COMMA, "missing comma in POKE");
+    evaluate_expression(1, place_type, 0);
+    const char* kept = place_type == TYPE_16 ? "HL" : "BC";
+    if (place_type == TYPE_8)
+        z80_2op("LD", "C", "A");
+    z80_1op("PUSH", kept);
+    lex_expect(LEX_COMMA, message);
     evaluate_expression(1, TYPE_8, 0);
-    z80_1op("POP", "HL");
+    z80_1op("POP", kept);
+}
+
+bool compile_poke()
+{
+    place_and_value(TYPE_16, "missing comma in POKE");
     z80_2op("LD", "(HL)", "A");
     return false;
 }
 
 bool compile_out()
 {
-    get_lex();
-    evaluate_expression(1, TYPE_8, 0);
-    z80_2op("LD", "C", "A");
-    z80_1op("PUSH", "BC");
-    lex_expect(LEX_COMMA, "missing comma in OUT");
-    evaluate_expression(1, TYPE_8, 0);
-    z80_1op("POP", "BC");
+    place_and_value(TYPE_8, "missing comma in OUT");
     z80_2op("OUT", "(C)", "A");
     return false;
 }

@@ -9,6 +9,14 @@ namespace {
 void argument_8() { evaluate_expression(1, TYPE_8, 0); }
 void argument_16() { evaluate_expression(1, TYPE_16, 0); }
 
+// CALL routine with the frame interrupt held off around it.
+void call_without_frame(const char* routine)
+{
+    z80_1op("CALL", "nmi_off");
+    z80_1op("CALL", routine);
+    z80_1op("CALL", "nmi_on");
+}
+
 // Generates a tree and frees it.
 void generate(Node* tree)
 {
@@ -166,9 +174,7 @@ bool compile_define()
         if (pletter) {
             z80_1op("CALL", "unpack");
         } else {
-            z80_1op("CALL", "nmi_off");
-            z80_1op("CALL", "LDIRVM");
-            z80_1op("CALL", "nmi_on");
+            call_without_frame("LDIRVM");
         }
         return false;
     }
@@ -267,9 +273,7 @@ bool compile_border()
     argument_8();
     z80_2op("LD", "B", "A");
     z80_2op("LD", "C", "7");
-    z80_1op("CALL", "nmi_off");
-    z80_1op("CALL", "WRTVDP");
-    z80_1op("CALL", "nmi_on");
+    call_without_frame("WRTVDP");
     return false;
 }
 
@@ -301,9 +305,7 @@ bool compile_screen()
         z80_2op("LD", "HL", symbol_label(record));
         z80_2op("LD", "DE", "$1800");
         z80_2op("LD", "BC", "$0300");
-        z80_1op("CALL", "nmi_off");
-        z80_1op("CALL", "LDIRVM");
-        z80_1op("CALL", "nmi_on");
+        call_without_frame("LDIRVM");
         return false;
     }
     get_lex();
@@ -337,12 +339,7 @@ bool compile_screen()
 
 bool compile_vpoke()
 {
-    get_lex();
-    argument_16();
-    z80_1op("PUSH", "HL");
-    lex_expect(LEX_COMMA, "missing comma in VPOKE");
-    argument_8();
-    z80_1op("POP", "HL");
+    place_and_value(TYPE_16, "missing comma in VPOKE");
     z80_1op("CALL", "NMI_OFF");
     z80_1op("CALL", "WRTVRM");
     z80_1op("CALL", "NMI_ON");
