@@ -3,7 +3,7 @@
 ' equate written after the last bank: for music further on, music before,
 ' and music in the fixed bank. PLAY OFF plays the runtime's silence, in the
 ' fixed bank. The output assembles against the stand-in runtime.
-' RUN: rm -rf %t && mkdir -p %t && cp %S/Inputs/stub_runtime/*.asm %t
+' RUN: rm -rf %t && mkdir -p %t && cp %stub/*.asm %t
 ' RUN: cd %t && %brelvik %s cv.asm && %zorvex cv.asm -o cv.rom 2> cv-asm.txt
 ' RUN: cd %t && %brelvik --sgm %s sgm.asm && %zorvex sgm.asm -o sgm.rom 2> sgm-asm.txt
 ' RUN: cd %t && %brelvik --sg1000 %s sg.asm && %zorvex sg.asm -o sg.rom 2> sg-asm.txt
