@@ -4,11 +4,9 @@
 ' and music in the fixed bank. PLAY OFF plays the runtime's silence, in the
 ' fixed bank. The output assembles against the stand-in runtime.
 ' RUN: rm -rf %t && mkdir -p %t && cp %stub/*.asm %t
-' RUN: cd %t && %brelvik %s cv.asm && %zorvex cv.asm -o cv.rom 2> cv-asm.txt
-' RUN: cd %t && %brelvik --sgm %s sgm.asm && %zorvex sgm.asm -o sgm.rom 2> sgm-asm.txt
-' RUN: cd %t && %brelvik --sg1000 %s sg.asm && %zorvex sg.asm -o sg.rom 2> sg-asm.txt
-' RUN: cd %t && %brelvik --msx %s msx.asm && %zorvex msx.asm -o msx.rom 2> msx-asm.txt
-' RUN: cd %t && not grep -i error cv-asm.txt sgm-asm.txt sg-asm.txt msx-asm.txt
+' RUN: cd %t && %brelvik %s cv.asm && %brelvik --sgm %s sgm.asm && %brelvik --sg1000 %s sg.asm && %brelvik --msx %s msx.asm
+' RUN: cd %t && %zorvex cv.asm -o cv.rom 2> asm.txt && %zorvex sgm.asm -o sgm.rom 2>> asm.txt && %zorvex sg.asm -o sg.rom 2>> asm.txt && %zorvex msx.asm -o msx.rom 2>> asm.txt
+' RUN: cd %t && not grep -i error asm.txt
 ' RUN: cd %t && grep -v "^.; '" cv.asm | FileCheck %s --check-prefixes=CHECK,CV --match-full-lines
 ' RUN: cd %t && grep -v "^.; '" sgm.asm | FileCheck %s --check-prefixes=CHECK,CV --match-full-lines
 ' RUN: cd %t && grep -v "^.; '" sg.asm | FileCheck %s --check-prefixes=CHECK,SG --match-full-lines
