@@ -4,6 +4,10 @@
 ; its font included, may be used, changed and shipped inside any cartridge
 ; without conditions; it comes without warranty.
 ;
+; Runtime library, second half: made by the build from the modules in runtime/src
+; (runtime/generate.cmake). Change the modules, not this file.
+
+; ---- runtime/src/stop.asm
 ; Brelvik runtime library, second half: the stop loop a program reaches
 ; after its last line, image padding, and the runtime's RAM.
 ; With bank switching this file lands after the last bank and emits no
@@ -61,6 +65,7 @@ brelvik_rom_end:
 	ENDIF
 	ENDIF
 
+; ---- runtime/src/ram.asm
 	org BRELVIK_RAM
 sprite_buf:	rb 128
 cursor:		rb 2

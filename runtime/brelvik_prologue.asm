@@ -4,6 +4,10 @@
 ; its font included, may be used, changed and shipped inside any cartridge
 ; without conditions; it comes without warranty.
 ;
+; Runtime library, first half: made by the build from the modules in runtime/src
+; (runtime/generate.cmake). Change the modules, not this file.
+
+; ---- runtime/src/config.asm
 ; Brelvik runtime library, first half: cartridge header and vectors, start-up,
 ; frame interrupt, and every routine the generated code calls.
 ; One source for ColecoVision, SG-1000, MSX and ColecoVision with the Super
@@ -110,6 +114,7 @@ TEXT_COLOR:	equ $f1
 ; VDP register 1: 16 KB, display on, frame interrupt, 16x16 sprites.
 R1_ON:		equ $e2
 
+; ---- runtime/src/vectors.asm
 ;------------------------------------------------------------------------
 ; Cartridge header and vectors
 ;------------------------------------------------------------------------
@@ -157,6 +162,7 @@ brelvik_int:
 	db 0,0,0,0,0,0
 	ENDIF
 
+; ---- runtime/src/startup.asm
 ;------------------------------------------------------------------------
 ; Start-up
 ;------------------------------------------------------------------------
@@ -349,6 +355,7 @@ sg_measure_hz:
 	ret
 	ENDIF
 
+; ---- runtime/src/frame.asm
 ;------------------------------------------------------------------------
 ; Frame interrupt
 ;------------------------------------------------------------------------
@@ -517,6 +524,7 @@ frame_common:
 	jp read_controllers
 	ENDIF
 
+; ---- runtime/src/vdp.asm
 ;------------------------------------------------------------------------
 ; The bracket around video access from the main program
 ;------------------------------------------------------------------------
@@ -736,6 +744,7 @@ vram_fill_fast:
 	djnz vram_fill_fast
 	ret
 
+; ---- runtime/src/screen.asm
 ;------------------------------------------------------------------------
 ; Screen
 ;------------------------------------------------------------------------
@@ -899,6 +908,7 @@ load_font:
 	djnz .block
 	ret
 
+; ---- runtime/src/text.asm
 ;------------------------------------------------------------------------
 ; Text and numbers
 ;------------------------------------------------------------------------
@@ -1081,6 +1091,7 @@ print_digits:
 number_powers:
 	dw 10000,1000,100,10,1
 
+; ---- runtime/src/tables.asm
 ;------------------------------------------------------------------------
 ; Tables in VRAM
 ;------------------------------------------------------------------------
@@ -1338,6 +1349,7 @@ CPYBLK:
 .done:
 	jp nmi_on
 
+; ---- runtime/src/sprites.asm
 ;------------------------------------------------------------------------
 ; Sprites
 ;------------------------------------------------------------------------
@@ -1526,6 +1538,7 @@ sprites_slow:
 	jp nz,.out
 	ret
 
+; ---- runtime/src/controllers.asm
 ;------------------------------------------------------------------------
 ; Controllers
 ;------------------------------------------------------------------------
@@ -1787,6 +1800,7 @@ direction_table:
 	db 0,1,4,5,8,9,12,13,2,3,6,7,10,11,14,15
 	ENDIF
 
+; ---- runtime/src/sound.asm
 ;------------------------------------------------------------------------
 ; Sound chips
 ;------------------------------------------------------------------------
@@ -1952,6 +1966,7 @@ ay3_reg:
 	ret
 	ENDIF
 
+; ---- runtime/src/music.asm
 ;------------------------------------------------------------------------
 ; Music player
 ;------------------------------------------------------------------------
@@ -2756,6 +2771,7 @@ note_periods:
 	dw 53,50
 	ENDIF
 
+; ---- runtime/src/pletter.asm
 ;------------------------------------------------------------------------
 ; Pletter decoder, straight into VRAM
 ;------------------------------------------------------------------------
@@ -3242,6 +3258,7 @@ pl_read:
 	jp nz,.slow
 	ret
 
+; ---- runtime/src/arithmetic.asm
 ;------------------------------------------------------------------------
 ; Arithmetic
 ;------------------------------------------------------------------------
@@ -3557,6 +3574,7 @@ _sgn16:
 	ld hl,$ffff
 	ret
 
+; ---- runtime/src/random.asm
 ; HL = pseudo-random number. The state steps through all 65536 values
 ; (x * 5 + $3619) and goes out through an invertible xorshift, so the
 ; results cover every value too; every frame adds 1 to the state.
@@ -3586,6 +3604,7 @@ random:
 	ld h,a
 	ret
 
+; ---- runtime/src/data.asm
 ;------------------------------------------------------------------------
 ; Data
 ;------------------------------------------------------------------------
@@ -3676,6 +3695,7 @@ instrument_envelopes:
 
 	ENDIF
 
+; ---- runtime/src/font.asm
 ; The font, of our own design and under the licence above: characters 32
 ; to 127, 8x8, one row per line.
 brelvik_font:
@@ -4544,5 +4564,6 @@ brelvik_font:
 	db 0b10000001
 	db 0b11111111
 
+; ---- runtime/src/handover.asm
 ; The generated program follows.
 brelvik_main:

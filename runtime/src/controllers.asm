@@ -1,0 +1,266 @@
+; Copyright (c) 2026 The Brelvik toolchain authors
+; SPDX-License-Identifier: MIT-0
+; MIT No Attribution licence (full text in LICENSE): the runtime library,
+; its font included, may be used, changed and shipped inside any cartridge
+; without conditions; it comes without warranty.
+;
+;------------------------------------------------------------------------
+; Controllers
+;------------------------------------------------------------------------
+	IF COLECO
+read_controllers:
+	out ($c0),a		; joystick mode
+	in a,($fc)
+	cpl
+	and $4f
+	ld d,a
+	in a,($ff)
+	cpl
+	and $4f
+	ld e,a
+	out ($80),a		; keypad mode
+	in a,($fc)
+	bit 6,a			; right fire
+	jr nz,.no_fire1
+	set 7,d
+.no_fire1:
+	call keypad_code
+	ld (key1_data),a
+	in a,($ff)
+	bit 6,a
+	jr nz,.no_fire2
+	set 7,e
+.no_fire2:
+	call keypad_code
+	ld (key2_data),a
+	ld a,d
+	ld (joy1_data),a
+	ld a,e
+	ld (joy2_data),a
+	ret
+
+keypad_code:
+	and 15
+	ld hl,keypad_table
+	ld c,a
+	ld b,0
+	add hl,bc
+	ld a,(hl)
+	ret
+
+; Key codes of the keypad lines to 0-9, 10 (*), 11 (#), 15 (none).
+keypad_table:
+	db 15,8,4,5,15,7,11,2,15,10,0,9,3,1,6,15
+	ENDIF
+
+	IF SG1000
+read_controllers:
+	in a,($dc)
+	cpl
+	ld d,a
+	in a,($dd)
+	cpl
+	ld e,a
+	ld a,d
+	and 15
+	ld hl,direction_table
+	add a,l
+	ld l,a
+	jr nc,.dir0
+	inc h
+.dir0:
+	ld a,(hl)
+	bit 4,d
+	jr z,.a1
+	or 64
+.a1:
+	bit 5,d
+	jr z,.b1
+	or 128
+.b1:
+	ld (joy1_data),a
+	ld a,e
+	and 3
+	add a,a
+	add a,a
+	ld b,a
+	ld a,d
+	rlca
+	rlca
+	and 3
+	or b
+	ld hl,direction_table
+	add a,l
+	ld l,a
+	jr nc,.dir1
+	inc h
+.dir1:
+	ld a,(hl)
+	bit 2,e
+	jr z,.a2
+	or 64
+.a2:
+	bit 3,e
+	jr z,.b2
+	or 128
+.b2:
+	ld (joy2_data),a
+	ret
+	ENDIF
+
+	IF MSX
+; Row 8 turned by four bits (b0-3 left, up, down, right, b4 space) to
+; controller bits.
+cursor_key_table:
+	db 0,8,1,9,4,12,5,13,2,10,3,11,6,14,7,15
+	db 64,72,65,73,68,76,69,77,66,74,67,75,70,78,71,79
+
+; Joystick lines b0 up, b1 down, b2 left, b3 right, b4 A, b5 B to
+; controller bits.
+stick_table:
+	db 0,1,4,5,8,9,12,13,2,3,6,7,10,11,14,15
+	db 64,65,68,69,72,73,76,77,66,67,70,71,74,75,78,79
+	db 128,129,132,133,136,137,140,141,130,131,134,135,138,139,142,143
+	db 192,193,196,197,200,201,204,205,194,195,198,199,202,203,206,207
+
+; A table that stays inside one 256-byte page is read with L alone.
+STICK_SPLIT:	equ ((stick_table&255)+63)>>8
+KEYS_SPLIT:	equ ((cursor_key_table&255)+31)>>8
+
+read_controllers:
+	; joystick ports through PSG register 15 (port select) and 14
+	ld a,15
+	out (AY_ADDR),a
+	in a,(AY_READ)
+	and $bf			; port 1
+	ld b,a
+	out (AY_DATA),a
+	ld a,14
+	out (AY_ADDR),a
+	in a,(AY_READ)
+	ld d,a			; b0 up, b1 down, b2 left, b3 right, b4 A, b5 B
+	ld a,15
+	out (AY_ADDR),a
+	ld a,b
+	or $40			; port 2
+	out (AY_DATA),a
+	ld a,14
+	out (AY_ADDR),a
+	in a,(AY_READ)
+	; controller 2: joystick port 2
+	cpl
+	and 63
+	IF STICK_SPLIT
+	ld hl,stick_table
+	add a,l
+	ld l,a
+	jr nc,.port2
+	inc h
+.port2:
+	ELSE
+	add a,stick_table&255
+	ld l,a
+	ld h,stick_table>>8
+	ENDIF
+	ld a,(hl)
+	ld (joy2_data),a
+	; controller 1: joystick port 1, cursor keys, space, M or GRAPH
+	ld a,d
+	cpl
+	and 63
+	IF STICK_SPLIT
+	ld hl,stick_table
+	add a,l
+	ld l,a
+	jr nc,.port1
+	inc h
+.port1:
+	ELSE
+	add a,stick_table&255
+	ld l,a
+	ld h,stick_table>>8
+	ENDIF
+	ld e,(hl)
+	; keyboard rows through PPI port C (low four bits) and port B
+	in a,($aa)
+	and $f0
+	ld c,a
+	or 8
+	out ($aa),a
+	in a,($a9)
+	cpl			; row 8: b0 space, b4-7 left up down right
+	rrca
+	rrca
+	rrca
+	rrca
+	and $1f
+	IF KEYS_SPLIT
+	ld hl,cursor_key_table
+	add a,l
+	ld l,a
+	jr nc,.keys
+	inc h
+.keys:
+	ELSE
+	add a,cursor_key_table&255
+	ld l,a
+	ld h,cursor_key_table>>8
+	ENDIF
+	ld a,(hl)
+	or e
+	ld e,a
+	ld a,c
+	or 4
+	out ($aa),a
+	in a,($a9)
+	and 4			; M, active low
+	jr z,.button2
+	ld a,c
+	or 6
+	out ($aa),a
+	in a,($a9)
+	and 4			; GRAPH
+	jr nz,.no_button2
+.button2:
+	set 7,e
+.no_button2:
+	ld a,e
+	ld (joy1_data),a
+	; digits 0-9: rows 0 and 1
+	ld a,c
+	out ($aa),a
+	in a,($a9)
+	cpl
+	ld b,0
+	or a
+	jr z,.row1
+.lowest:
+	rrca
+	jr c,.digit
+	inc b
+	jr .lowest
+.row1:
+	ld a,c
+	inc a
+	out ($aa),a
+	in a,($a9)
+	cpl
+	and 3
+	ld b,15
+	jr z,.digit
+	ld b,8
+	rrca
+	jr c,.digit
+	inc b
+.digit:
+	ld a,b
+	ld (key1_data),a
+	ret
+
+	ENDIF
+
+	IF SG1000
+; Lines b0 up, b1 down, b2 left, b3 right -> controller bits.
+direction_table:
+	db 0,1,4,5,8,9,12,13,2,3,6,7,10,11,14,15
+	ENDIF

@@ -1,0 +1,262 @@
+; Copyright (c) 2026 The Brelvik toolchain authors
+; SPDX-License-Identifier: MIT-0
+; MIT No Attribution licence (full text in LICENSE): the runtime library,
+; its font included, may be used, changed and shipped inside any cartridge
+; without conditions; it comes without warranty.
+;
+;------------------------------------------------------------------------
+; Tables in VRAM
+;------------------------------------------------------------------------
+; Stack: first number; A = count (0 = 256); HL = data.
+define_char:
+	pop bc
+	pop de
+	push bc
+	call nmi_off
+	call table_span		; DE = first * 8, BC = count * 8
+	jr define_in_thirds
+
+define_color:
+	pop bc
+	pop de
+	push bc
+	call nmi_off
+	push af
+	ld a,(mode)
+	and 3
+	cp 2
+	jr z,.graphics1
+	pop af
+	call table_span
+	set 5,d			; + $2000
+	jr define_in_thirds
+.graphics1:
+	pop af
+	ld c,a			; one byte per group of eight characters
+	ld b,0
+	or a
+	jr nz,.count
+	inc b
+.count:
+	push hl
+	ld hl,$2000
+	add hl,de
+	ex de,hl
+	pop hl
+	call LDIRVM
+	jp nmi_on
+
+; Copies to DE, and in MODE 0 also to DE + $0800 and DE + $1000.
+define_in_thirds:
+	ld a,(mode)
+	and 3
+	jr nz,.once
+	push hl
+	push de
+	push bc
+	call LDIRVM
+	pop bc
+	pop de
+	pop hl
+	ld a,d
+	add a,8
+	ld d,a
+	push hl
+	push de
+	push bc
+	call LDIRVM
+	pop bc
+	pop de
+	pop hl
+	ld a,d
+	add a,8
+	ld d,a
+.once:
+	call LDIRVM
+	jp nmi_on
+
+; DE = first, A = count (0 = 256) -> DE = first * 8, BC = count * 8.
+table_span:
+	push hl
+	ld l,a
+	ld h,0
+	or a
+	jr nz,.count
+	inc h
+.count:
+	add hl,hl
+	add hl,hl
+	add hl,hl
+	ld b,h
+	ld c,l
+	ex de,hl
+	add hl,hl
+	add hl,hl
+	add hl,hl
+	ex de,hl
+	pop hl
+	ret
+
+; Stack: first sprite; A = count; HL = data. Kept inside the sprite
+; pattern table ($3800-$3FFF, 64 sprites).
+define_sprite:
+	pop bc
+	pop de
+	push bc
+	call nmi_off
+	ld c,a
+	ld a,d
+	or a
+	jr nz,.none
+	ld a,e
+	cp 64
+	jr nc,.none
+	neg
+	add a,64		; room left
+	cp c
+	jr nc,.fits
+	ld c,a
+.fits:
+	ld a,c
+	or a
+	jr z,.none
+	push hl
+	ld l,c
+	ld h,0
+	add hl,hl
+	add hl,hl
+	add hl,hl
+	add hl,hl
+	add hl,hl
+	ld b,h
+	ld c,l
+	ex de,hl
+	add hl,hl
+	add hl,hl
+	add hl,hl
+	add hl,hl
+	add hl,hl
+	ld de,$3800
+	add hl,de
+	ex de,hl
+	pop hl
+	call LDIRVM
+.none:
+	jp nmi_on
+
+; Stack: first number; A = count; HL = Pletter data.
+define_char_unpack:
+	pop bc
+	pop de
+	push bc
+	call nmi_off
+	call table_span
+	jr unpack_in_thirds
+
+define_color_unpack:
+	pop bc
+	pop de
+	push bc
+	call nmi_off
+	push af
+	ld a,(mode)
+	and 3
+	cp 2
+	jr z,.graphics1
+	pop af
+	call table_span
+	set 5,d
+	jr unpack_in_thirds
+.graphics1:
+	pop af
+	push hl
+	ld hl,$2000
+	add hl,de
+	ex de,hl
+	pop hl
+	call pletter_safe
+	jp nmi_on
+
+unpack_in_thirds:
+	ld a,(mode)
+	and 3
+	jr nz,.once
+	push hl
+	push de
+	call pletter_safe
+	pop de
+	pop hl
+	ld a,d
+	add a,8
+	ld d,a
+	push hl
+	push de
+	call pletter_safe
+	pop de
+	pop hl
+	ld a,d
+	add a,8
+	ld d,a
+.once:
+	call pletter_safe
+	jp nmi_on
+
+; HL = Pletter data, DE = VRAM address.
+unpack:
+	call nmi_off
+	call pletter_safe
+	jp nmi_on
+
+pletter_safe:
+	push ix
+	push iy
+	call pletter_vram
+	pop iy
+	pop ix
+	ret
+
+; Stack: source, VRAM address, width, height; A = source row length.
+CPYBLK:
+	ld e,a
+	pop hl
+	pop bc			; B = height
+	pop af			; A = width
+	ld c,a
+	ld a,e
+	pop de
+	ex (sp),hl		; HL = source; the return address back on top
+	call nmi_off
+	inc b
+	dec b
+	jr z,.done
+	inc c
+	dec c
+	jr z,.done
+.row:
+	push bc
+	push hl
+	push de
+	push af
+	ex de,hl
+	call vdp_setwrite
+	ex de,hl
+	ld b,c
+	ld c,VDP_DATA
+.byte:
+	outi
+	nop
+	jp nz,.byte
+	pop af
+	pop hl
+	ld de,32
+	add hl,de
+	ex de,hl
+	pop hl
+	ld c,a
+	ld b,0
+	add hl,bc
+	pop bc
+	call vdp_yield
+	djnz .row
+.done:
+	jp nmi_on

@@ -1,0 +1,52 @@
+; Copyright (c) 2026 The Brelvik toolchain authors
+; SPDX-License-Identifier: MIT-0
+; MIT No Attribution licence (full text in LICENSE): the runtime library,
+; its font included, may be used, changed and shipped inside any cartridge
+; without conditions; it comes without warranty.
+;
+;------------------------------------------------------------------------
+; Cartridge header and vectors
+;------------------------------------------------------------------------
+	IF COLECO
+	org $8000
+	db $55,$aa		; no title screen
+	dw 0,0,0,0		; pointers for BIOS routines, unused
+	dw brelvik_start
+	jp brelvik_rst		; RST $08
+	jp brelvik_rst		; RST $10
+	jp brelvik_rst		; RST $18
+	jp brelvik_rst		; RST $20
+	jp brelvik_rst		; RST $28
+	jp brelvik_rst		; RST $30
+	jp brelvik_int		; RST $38 / expansion interrupt
+	jp brelvik_nmi		; VDP frame interrupt
+	db "BRELVIK/PRESENTS/2026"
+brelvik_rst:
+	ret
+brelvik_int:
+	reti
+	ENDIF
+
+	IF SG1000
+	org $0000
+	di
+	im 1
+	jp brelvik_start
+	times $0038-$ db $ff
+	push af			; frame interrupt
+	in a,(VDP_CTRL)		; acknowledge
+	call frame_save_run
+	pop af
+	ei
+	reti
+	times $0066-$ db $ff
+	retn			; pause button
+	ENDIF
+
+	IF MSX
+	org $4000
+	db "AB"
+	dw brelvik_start
+	dw 0,0,0
+	db 0,0,0,0,0,0
+	ENDIF
