@@ -8,32 +8,49 @@
 ; (runtime/generate.cmake). Change the modules, not this file.
 
 ; ---- runtime/src/config.asm
-; Brelvik runtime library, first half: cartridge header and vectors, start-up,
-; frame interrupt, and every routine the generated code calls.
+; config.asm: what the whole library shares. The target and the groups of
+; routines the program uses, the ports, the RAM map, and the library's
+; conventions.
+;
 ; One source for ColecoVision, SG-1000, MSX and ColecoVision with the Super
-; Game Module, selected by COLECO, SG1000, MSX, SGM (written ahead of this file
-; by the compiler) together with BRELVIK_MUSIC_PLAYER, BRELVIK_COMPRESSION and
-; BRELVIK_BANK_SWITCHING.
+; Game Module, selected by COLECO, SG1000, MSX, SGM (written ahead of this
+; file by the compiler, 0 or 1 each) and BRELVIK_BANK_SWITCHING.
 ;
-; Provides: cls mode_0 mode_1 mode_2 ENASCR DISSCR nmi_off nmi_on (NMI_OFF,
-; NMI_ON) print_string print_number print_number1..5 define_char
-; define_color define_sprite define_char_unpack define_color_unpack unpack
-; LDIRVM WRTVRM RDVRM WRTVDP update_sprite CPYBLK _mul16 _div16 _mod16
-; _abs16 _sgn16 random sn76489_freq sn76489_vol sn76489_control ay3_freq
-; ay3_reg and, with the music player, music_play music_silence (and, with
-; bank switching, music_play_bank).
+; Groups: the compiler writes one flag per group of routines, 1 when the
+; program names one of its routines or variables, and only those groups are
+; assembled. A flag left undefined (a program put together by hand) counts as
+; 1, so such a program gets the whole library.
+;   BRELVIK_TEXT         cls print_string
+;   BRELVIK_NUMBERS      print_number print_number1..print_number5
+;   BRELVIK_VRAM         LDIRVM WRTVRM RDVRM WRTVDP ENASCR DISSCR
+;   BRELVIK_MODES        mode_1 mode_2 (mode_0 is always there: start-up)
+;   BRELVIK_DEFINE       define_char define_color define_sprite
+;   BRELVIK_BLOCKS       CPYBLK
+;   BRELVIK_SPRITES      update_sprite, and the frame's copy of the sprites
+;   BRELVIK_CONTROLLERS  the frame's reading of joy1_data ... key2_data
+;   BRELVIK_SOUND        sn76489_freq sn76489_vol sn76489_control ay3_freq
+;                        ay3_reg
+;   BRELVIK_MUSIC_PLAYER music_play music_play_bank music_silence, the
+;                        frame's player
+;   BRELVIK_COMPRESSION  unpack define_char_unpack define_color_unpack
+;   BRELVIK_MULTIPLY     _mul16
+;   BRELVIK_DIVIDE       _div16 _mod16
+;   BRELVIK_ABS_SGN      _abs16 _sgn16
+;   BRELVIK_RANDOM       random
+; Always there: the header, start-up, the frame interrupt (frame count, the
+; frame hook), nmi_off nmi_on, mode_0 and the font, and the variables cursor
+; frame read_pointer joy1_data joy2_data key1_data key2_data ntsc mode
+; music_mode music_playing.
 ;
-; RAM map (the variables themselves are reserved by the epilogue, at the
-; start of RAM; the compiler's variables follow them; the stack grows down
-; from the top of RAM):
+; RAM map (the variables are reserved by ram.asm, at the start of RAM; the
+; compiler's variables follow them; the stack grows down from the top of RAM):
 ;   ColecoVision  $7000-$73FF, stack from $7400
 ;   SG-1000       $C000-$C3FF, stack from $C400 ($C3FC with bank switching:
 ;                 the mapper registers mirror $C3FC-$C3FF)
 ;   MSX           $E000 up, stack from $F380 (below the BIOS work area)
 ;   SGM           $2000-$7FFF (module RAM), stack from $8000
-;   runtime variables: 152 bytes (+23 with the music player, +2 more with
-;   bank switching), which leaves 58 (68, 66) bytes of stack inside the 210
-;   (243) bytes the compiler keeps.
+; The runtime's variables leave at least 56 bytes of stack inside the 210
+; (243 with the music player) bytes the compiler keeps (runtime/check.sh).
 ;
 ; Video access: on SG-1000 and MSX nmi_off is DI and nmi_on checks the
 ; frame flag itself; on ColecoVision the frame interrupt is the NMI, so
@@ -45,11 +62,103 @@
 ; On MSX the frame work runs from H.KEYI, which reads the VDP status
 ; itself, so the BIOS skips its own frame work.
 ;
+; Contracts: every routine that another module or the generated code calls
+; is headed by
+;   In / Out   registers and variables read and set
+;   Uses       every register it may change (F included when it says AF)
+;   Stack      bytes it needs below the return address, its calls included
+;   Runs       whether the display may be on, whether it may run inside the
+;              frame hook, and the bracket it needs: "bracketed" (inside
+;              nmi_off/nmi_on: interrupts held off), "any" (brackets itself
+;              where it must, interrupts may be on)
+;
 ; Conventions a program sees: cursor holds a name-table address ($1800-
 ; $1AFF); a position 0-767 stored there (PRINT AT) is taken as $1800 plus
 ; it. SOUND volumes are 0-15 with 15 loudest on both chips. The Pletter
 ; decoder copies through a buffer on the stack (24 bytes; 128 on MSX and
 ; SGM), so a decode inside the frame hook needs that much stack more.
+
+	IFDEF BRELVIK_TEXT
+USE_TEXT:	equ BRELVIK_TEXT
+	ELSE
+USE_TEXT:	equ 1
+	ENDIF
+	IFDEF BRELVIK_NUMBERS
+USE_NUMBERS:	equ BRELVIK_NUMBERS
+	ELSE
+USE_NUMBERS:	equ 1
+	ENDIF
+	IFDEF BRELVIK_VRAM
+USE_VRAM:	equ BRELVIK_VRAM
+	ELSE
+USE_VRAM:	equ 1
+	ENDIF
+	IFDEF BRELVIK_MODES
+USE_MODES:	equ BRELVIK_MODES
+	ELSE
+USE_MODES:	equ 1
+	ENDIF
+	IFDEF BRELVIK_DEFINE
+USE_DEFINE:	equ BRELVIK_DEFINE
+	ELSE
+USE_DEFINE:	equ 1
+	ENDIF
+	IFDEF BRELVIK_BLOCKS
+USE_BLOCKS:	equ BRELVIK_BLOCKS
+	ELSE
+USE_BLOCKS:	equ 1
+	ENDIF
+	IFDEF BRELVIK_SPRITES
+USE_SPRITES:	equ BRELVIK_SPRITES
+	ELSE
+USE_SPRITES:	equ 1
+	ENDIF
+	IFDEF BRELVIK_CONTROLLERS
+USE_CONTROLLERS: equ BRELVIK_CONTROLLERS
+	ELSE
+USE_CONTROLLERS: equ 1
+	ENDIF
+	IFDEF BRELVIK_SOUND
+USE_SOUND:	equ BRELVIK_SOUND
+	ELSE
+USE_SOUND:	equ 1
+	ENDIF
+	IFDEF BRELVIK_MUSIC_PLAYER
+USE_MUSIC:	equ BRELVIK_MUSIC_PLAYER
+	ELSE
+USE_MUSIC:	equ 1
+	ENDIF
+	IFDEF BRELVIK_COMPRESSION
+USE_COMPRESSION: equ BRELVIK_COMPRESSION
+	ELSE
+USE_COMPRESSION: equ 1
+	ENDIF
+	IFDEF BRELVIK_MULTIPLY
+USE_MULTIPLY:	equ BRELVIK_MULTIPLY
+	ELSE
+USE_MULTIPLY:	equ 1
+	ENDIF
+	IFDEF BRELVIK_DIVIDE
+USE_DIVIDE:	equ BRELVIK_DIVIDE
+	ELSE
+USE_DIVIDE:	equ 1
+	ENDIF
+	IFDEF BRELVIK_ABS_SGN
+USE_ABS_SGN:	equ BRELVIK_ABS_SGN
+	ELSE
+USE_ABS_SGN:	equ 1
+	ENDIF
+	IFDEF BRELVIK_RANDOM
+USE_RANDOM:	equ BRELVIK_RANDOM
+	ELSE
+USE_RANDOM:	equ 1
+	ENDIF
+
+; Routines that several groups share.
+USE_CURSOR:	equ USE_TEXT|USE_NUMBERS	; cursor_address cursor_store
+USE_LDIRVM:	equ USE_VRAM|USE_DEFINE		; define_* copy through LDIRVM
+USE_VRAM_FILL:	equ USE_TEXT|USE_MODES		; cls and mode_2 fill slowly
+USE_MUSIC_BANK:	equ USE_MUSIC&BRELVIK_BANK_SWITCHING
 
 	IF COLECO
 VDP_DATA:	equ $be
@@ -115,9 +224,9 @@ TEXT_COLOR:	equ $f1
 R1_ON:		equ $e2
 
 ; ---- runtime/src/vectors.asm
-;------------------------------------------------------------------------
-; Cartridge header and vectors
-;------------------------------------------------------------------------
+; vectors.asm: the cartridge header and the interrupt vectors, at the
+; addresses each machine needs; the first bytes of the image.
+
 	IF COLECO
 	org $8000
 	db $55,$aa		; no title screen
@@ -130,7 +239,7 @@ R1_ON:		equ $e2
 	jp brelvik_rst		; RST $28
 	jp brelvik_rst		; RST $30
 	jp brelvik_int		; RST $38 / expansion interrupt
-	jp brelvik_nmi		; VDP frame interrupt
+	jp brelvik_nmi		; VDP frame interrupt (frame.asm)
 	db "BRELVIK/PRESENTS/2026"
 brelvik_rst:
 	ret
@@ -144,9 +253,10 @@ brelvik_int:
 	im 1
 	jp brelvik_start
 	times $0038-$ db $ff
-	push af			; frame interrupt
+	; The frame interrupt: AF here, the rest in frame_save_run.
+	push af
 	in a,(VDP_CTRL)		; acknowledge
-	call frame_save_run
+	call frame_run_fast
 	pop af
 	ei
 	reti
@@ -163,9 +273,10 @@ brelvik_int:
 	ENDIF
 
 ; ---- runtime/src/startup.asm
-;------------------------------------------------------------------------
-; Start-up
-;------------------------------------------------------------------------
+; startup.asm: from reset to the program's first line. The machine set up,
+; RAM cleared, the VDP in MODE 0 with the font, sound silent, the frame
+; interrupt running; then it jumps to brelvik_main, the generated code.
+
 brelvik_start:
 	di
 	IF SGM
@@ -330,8 +441,11 @@ brelvik_start:
 	jp brelvik_main
 
 	IF SG1000
-; Counts loop passes between two frame flags: about 1810 at 60 Hz, 2160
-; at 50 Hz. A = 1 for 60 Hz.
+; sg_measure_hz: whether the machine runs at 60 Hz, from the loop passes
+; between two frame flags (about 1810 at 60 Hz, 2160 at 50 Hz).
+;   Out:   A = 1 at 60 Hz, 0 at 50 Hz
+;   Uses:  AF DE HL        Stack: 0
+;   Runs:  start-up only (frame interrupt off)
 sg_measure_hz:
 	in a,(VDP_CTRL)
 .wait1:
@@ -356,10 +470,31 @@ sg_measure_hz:
 	ENDIF
 
 ; ---- runtime/src/frame.asm
-;------------------------------------------------------------------------
-; Frame interrupt
-;------------------------------------------------------------------------
+; frame.asm: the frame interrupt. Every frame: the sprites out to VRAM, the
+; frame count, the controllers, the music, then the program's frame hook
+; (ON FRAME GOSUB).
+;
+; What the handler saves follows from the contracts of what it calls:
+;   sprites_fast, sprites_slow              AF BC DE HL
+;   read_controllers, music_tick            AF BC DE HL
+;   the frame hook                          any register (BASIC code, ASM)
+; So the frame work saves AF, BC, DE and HL (the vector AF, frame_run_*
+; the rest), and frame_hook saves IX, IY and the alternate set around the
+; hook. On MSX the BIOS has saved every register before H.KEYI.
+; A frame that falls inside the main program's bracket (nmi_off) runs from
+; nmi_on, through frame_deferred, with the sprites at the slow rate.
+
+; frame_hook_body: the program's frame hook; the marker line becomes the
+; CALL of the ON FRAME GOSUB procedure, or nothing.
+frame_hook_body:
+;BRELVIK MARK DON'T CHANGE
+frame_hook_end:
+	ret
+HOOKED:		equ frame_hook_end-frame_hook_body
+
 	IF COLECO
+; brelvik_nmi: the VDP's frame interrupt (the NMI).
+;   Uses:  nothing        Stack: 2 + frame_run_fast
 brelvik_nmi:
 	push af
 	ld a,(vdp_busy)
@@ -368,119 +503,37 @@ brelvik_nmi:
 	inc a
 	ld (vdp_busy),a
 	in a,(VDP_CTRL)		; acknowledge
-	call frame_save_run
+	call frame_run_fast
 	pop af
 	retn
 .busy:
 	; The main program is using the VDP: the status stays unread, so no
 	; further NMI comes; nmi_on runs this frame's work.
-	ld a,1
-	ld (frame_pending),a
+	ld (frame_pending),a	; A is not 0
 	pop af
 	retn
 	ENDIF
 
-
-
-; Runs the frame hook unless it is still running from an earlier frame.
-frame_hook:
-	ld a,(in_hook)
-	or a
-	ret nz
-	inc a
-	ld (in_hook),a
-	IF COLECO
-	ELSE
-	ei			; frames during a long hook are still counted
-	ENDIF
-frame_hook_call:
-;BRELVIK MARK DON'T CHANGE
-frame_hook_done:
-	IF COLECO
-	ELSE
-	di
-	ENDIF
-	xor a
-	ld (in_hook),a
-	ret
-
-; Without a frame hook the frame work changes only AF, BC, DE, HL and IX,
-; and only those are saved.
-HOOKED:		equ frame_hook_done-frame_hook_call
-
 	IF MSX
-; Called through H.KEYI by the BIOS handler before it reads the status:
-; reading it here serves the frame, and the BIOS, finding no frame flag,
-; skips its own frame work (keyboard scan, timers).
-; The BIOS has saved every register already.
+; msx_keyi: called through H.KEYI by the BIOS handler before it reads the
+; status: reading it here serves the frame, and the BIOS, finding no frame
+; flag, skips its own frame work (keyboard scan, timers).
+;   Uses:  any (the BIOS has saved every register)
+;   Stack: frame_work_fast
 msx_keyi:
 	in a,(VDP_CTRL)
 	rla
 	ret nc
-	call sprites_fast
-	call frame_common
-	IF HOOKED
-	jp frame_hook
-	ELSE
-	ret
-	ENDIF
+	jp frame_work_fast
 	ENDIF
 
-; The frame's work straight after the frame flag (vertical blank: sprites
-; go out at full speed), then the frame hook.
-frame_save_run:
-	push bc
-	push de
-	push hl
-	push ix
-	IF HOOKED
-	push iy
-	exx
-	push bc
-	push de
-	push hl
-	ex af,af'
-	push af
-	ENDIF
-	call sprites_fast
-	call frame_common
-	IF COLECO
-	xor a
-	ld (vdp_busy),a
-	ENDIF
-	IF HOOKED
-	call frame_hook
-	pop af
-	ex af,af'
-	pop hl
-	pop de
-	pop bc
-	exx
-	pop iy
-	ENDIF
-	pop ix
-	pop hl
-	pop de
-	pop bc
-	ret
-
-; A frame that came while the main program used the VDP, run from nmi_on:
-; the display may be active, so sprites go out at the slow rate.
+; frame_deferred: a frame that came while the main program used the VDP.
+;   In:    inside the bracket (nmi_off); ColecoVision: frame_pending set
+;   Out:   the bracket still held; ColecoVision: frame_pending 0
+;   Uses:  nothing        Stack: 2 + frame_run_slow
+;   Runs:  display on or off; interrupts off
 frame_deferred:
 	push af
-	push bc
-	push de
-	push hl
-	push ix
-	IF HOOKED
-	push iy
-	exx
-	push bc
-	push de
-	push hl
-	ex af,af'
-	push af
-	ENDIF
 	IF COLECO
 	xor a
 	ld (frame_pending),a
@@ -488,14 +541,103 @@ frame_deferred:
 	ld (vdp_busy),a
 	in a,(VDP_CTRL)		; acknowledge: the next NMI can come
 	ENDIF
+	call frame_run_slow
+	pop af
+	ret
+
+; frame_run_fast: the frame's work right after the frame flag (vertical
+; blank: the sprites go out at full speed); frame_run_slow: anywhere in the
+; frame. Each saves BC, DE and HL around frame_work_fast / frame_work_slow.
+;   In:    ColecoVision: vdp_busy = 1
+;   Out:   ColecoVision: vdp_busy = 0
+;   Uses:  AF             Stack: 8 + frame_work_*
+frame_run_fast:
+	push bc
+	push de
+	push hl
+	call frame_work_fast
+	jr frame_pop
+frame_run_slow:
+	push bc
+	push de
+	push hl
+	call frame_work_slow
+frame_pop:
+	pop hl
+	pop de
+	pop bc
+	ret
+
+; frame_work_fast / frame_work_slow: the frame's work and the frame hook.
+;   In:    ColecoVision: vdp_busy = 1 (the handler's own VDP access)
+;   Out:   frame + 1; ColecoVision: vdp_busy = 0 before the hook runs
+;   Uses:  AF BC DE HL    Stack: 4 + the largest of sprites_*,
+;                         read_controllers, music_tick, frame_hook
+;   Runs:  interrupts off
+frame_work_slow:
+	IF USE_SPRITES
 	call sprites_slow
-	call frame_common
+	jr frame_work
+	ENDIF
+frame_work_fast:
+	IF USE_SPRITES
+	call sprites_fast
+	ENDIF
+frame_work:
+	ld hl,(frame)
+	inc hl
+	ld (frame),hl
+	IF USE_RANDOM
+	ld hl,random_seed	; the state moves on every frame: readings
+	inc (hl)		; depend on time
+	ENDIF
+	IF USE_CONTROLLERS
+	call read_controllers
+	ENDIF
+	IF USE_MUSIC
+	call music_tick
+	ENDIF
 	IF COLECO
 	xor a
 	ld (vdp_busy),a
 	ENDIF
 	IF HOOKED
-	call frame_hook
+	jp frame_hook
+	ELSE
+	ret
+	ENDIF
+
+	IF HOOKED
+; frame_hook: runs the hook unless it is still running from an earlier
+; frame (those frames are counted, their hook call skipped). The hook may
+; change any register: IX, IY and the alternate set are saved here, the
+; rest by the frame work's callers.
+;   Uses:  AF BC DE HL (the hook's)   Stack: 12 + the hook's
+;   Runs:  interrupts off on entry and exit; on SG-1000 and MSX they are on
+;          while the hook runs, so frames during a long hook still count
+frame_hook:
+	ld a,(in_hook)
+	or a
+	ret nz
+	inc a
+	ld (in_hook),a
+	push ix
+	push iy
+	exx
+	push bc
+	push de
+	push hl
+	ex af,af'
+	push af
+	IF COLECO
+	ELSE
+	ei
+	ENDIF
+	call frame_hook_body
+	IF COLECO
+	ELSE
+	di
+	ENDIF
 	pop af
 	ex af,af'
 	pop hl
@@ -503,31 +645,26 @@ frame_deferred:
 	pop bc
 	exx
 	pop iy
-	ENDIF
 	pop ix
-	pop hl
-	pop de
-	pop bc
-	pop af
+	xor a
+	ld (in_hook),a
 	ret
-
-frame_common:
-	ld hl,(frame)
-	inc hl
-	ld (frame),hl
-	ld hl,random_seed	; the state moves on every frame: readings
-	inc (hl)		; depend on time
-	IF BRELVIK_MUSIC_PLAYER
-	call read_controllers
-	jp music_tick
-	ELSE
-	jp read_controllers
 	ENDIF
 
 ; ---- runtime/src/vdp.asm
-;------------------------------------------------------------------------
-; The bracket around video access from the main program
-;------------------------------------------------------------------------
+; vdp.asm: access to the VDP. The bracket that keeps the frame interrupt's
+; VDP traffic out of the main program's (nmi_off, nmi_on), the primitives
+; every video routine builds on, VRAM fills, and the raw routines the
+; generated code calls inside the bracket (LDIRVM, WRTVRM, RDVRM, WRTVDP).
+;
+; "+ a frame" in a Stack line: a frame that came meanwhile runs inside the
+; routine (frame_deferred), which takes FRAME_STACK bytes more, plus what
+; the frame hook takes.
+
+; nmi_off (also NMI_OFF): opens the bracket around VDP access; a frame that
+; comes meanwhile waits (its work runs in nmi_on).
+;   Uses:  nothing        Stack: 2
+;   Runs:  any; leaves interrupts off on SG-1000 and MSX
 nmi_off:
 	IF COLECO
 	ELSE
@@ -539,6 +676,10 @@ nmi_off:
 	pop af
 	ret
 
+; nmi_on (also NMI_ON): closes the bracket and runs the frame that came
+; inside it, if one did.
+;   Uses:  nothing        Stack: 4 + a frame
+;   Runs:  bracketed; on SG-1000 and MSX interrupts are on afterwards
 nmi_on:
 	push af
 	IF COLECO
@@ -565,8 +706,11 @@ nmi_on:
 	ret
 	ENDIF
 
-; Inside a bracket: lets a frame that came meanwhile do its work. The VDP
-; address is lost afterwards; callers set it again.
+; vdp_yield: inside a bracket, lets a frame that came meanwhile do its
+; work; outside one it does nothing. The VDP address is lost afterwards:
+; callers set it again.
+;   Uses:  nothing        Stack: 6 + a frame
+;   Runs:  any
 vdp_yield:
 	push af
 	ld a,(vdp_busy)
@@ -579,7 +723,10 @@ vdp_yield:
 	pop af
 	ret
 
-; Same, for loops that need the display blanked.
+; vdp_yield_blank: vdp_yield, for loops that need the display blanked: the
+; frame's work may have turned it on (the frame hook), so it is blanked again.
+;   Uses:  AF             Stack: 8 + a frame
+;   Runs:  display blanked; bracketed
 vdp_yield_blank:
 	call vdp_yield
 	push bc
@@ -591,10 +738,10 @@ vdp_yield_blank:
 	pop bc
 	ret
 
-;------------------------------------------------------------------------
-; VDP primitives (callers hold the bracket)
-;------------------------------------------------------------------------
-; HL = VRAM address to write from. Changes A.
+; vdp_setwrite / vdp_setread: the VDP's address for writing / reading.
+;   In:    HL = VRAM address
+;   Uses:  AF             Stack: 0
+;   Runs:  bracketed; a read needs a few cycles before the first byte
 vdp_setwrite:
 	ld a,l
 	out (VDP_CTRL),a
@@ -604,7 +751,6 @@ vdp_setwrite:
 	out (VDP_CTRL),a
 	ret
 
-; HL = VRAM address to read from. Changes A.
 vdp_setread:
 	ld a,l
 	out (VDP_CTRL),a
@@ -613,7 +759,11 @@ vdp_setread:
 	out (VDP_CTRL),a
 	ret
 
-; B = value, C = register. Changes A.
+; vdp_reg: writes a VDP register (vdp_r1, the copy of register 1, is the
+; caller's to keep).
+;   In:    B = value, C = register
+;   Uses:  AF             Stack: 0
+;   Runs:  bracketed
 vdp_reg:
 	ld a,b
 	out (VDP_CTRL),a
@@ -622,8 +772,76 @@ vdp_reg:
 	out (VDP_CTRL),a
 	ret
 
-; HL = RAM source, DE = VRAM address, BC = count (0: nothing). 30 cycles a
-; byte at least, safe with the display on.
+	IF USE_VRAM_FILL
+; vram_fill: fills VRAM, 29 cycles or more a byte.
+;   In:    HL = VRAM address, BC = count (0: nothing), E = byte
+;   Out:   HL = the address of the last 256-byte block begun
+;   Uses:  AF BC HL       Stack: 8 + a frame (between blocks)
+;   Runs:  display on or off; bracketed
+vram_fill:
+	ld a,b
+	or c
+	ret z
+.chunk:
+	call vdp_setwrite
+	ld a,b
+	or a
+	jr z,.last
+	push bc
+	ld b,0
+	call .fill
+	pop bc
+	inc h
+	dec b
+	ld a,b
+	or c
+	ret z
+	call vdp_yield
+	jr .chunk
+.last:
+	ld b,c
+.fill:
+	ld a,e
+.byte:
+	out (VDP_DATA),a
+	nop
+	nop
+	djnz .byte
+	ret
+	ENDIF
+
+; vram_fill_fast: fills whole 256-byte blocks at full speed.
+;   In:    HL = VRAM address (a multiple of 256), B = blocks, E = byte
+;   Out:   HL past the last block, B = 0
+;   Uses:  AF B H         Stack: 10 + a frame (between blocks)
+;   Runs:  display blanked; bracketed
+vram_fill_fast:
+	call vdp_setwrite
+	push bc
+	ld a,e
+	ld b,32
+.byte:
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	djnz .byte
+	pop bc
+	inc h
+	call vdp_yield_blank
+	djnz vram_fill_fast
+	ret
+
+	IF USE_LDIRVM
+; LDIRVM: copies RAM or ROM to VRAM, 29 cycles or more a byte.
+;   In:    HL = source, DE = VRAM address, BC = count (0: nothing)
+;   Out:   HL past the source
+;   Uses:  AF BC DE HL    Stack: 8 + a frame (between 256-byte blocks)
+;   Runs:  display on or off; bracketed
 LDIRVM:
 	ld a,b
 	or c
@@ -660,8 +878,13 @@ LDIRVM:
 	nop
 	jp nz,.part
 	ret
+	ENDIF
 
-; HL = VRAM address, A = byte.
+	IF USE_VRAM
+; WRTVRM: writes one VRAM byte.
+;   In:    HL = VRAM address, A = byte
+;   Uses:  AF             Stack: 2
+;   Runs:  bracketed
 WRTVRM:
 	push af
 	call vdp_setwrite
@@ -669,7 +892,11 @@ WRTVRM:
 	out (VDP_DATA),a
 	ret
 
-; HL = VRAM address; A = byte read.
+; RDVRM: reads one VRAM byte.
+;   In:    HL = VRAM address
+;   Out:   A = byte
+;   Uses:  AF             Stack: 2
+;   Runs:  bracketed
 RDVRM:
 	call vdp_setread
 	ex (sp),hl		; the VDP fetches the byte meanwhile
@@ -677,7 +904,10 @@ RDVRM:
 	in a,(VDP_DATA)
 	ret
 
-; B = value, C = register.
+; WRTVDP: writes VDP register C & 7 (the copy of register 1 kept).
+;   In:    B = value, C = register
+;   Uses:  AF C           Stack: 0
+;   Runs:  bracketed
 WRTVDP:
 	ld a,c
 	and 7
@@ -688,66 +918,16 @@ WRTVDP:
 	ld (vdp_r1),a
 .not_r1:
 	jp vdp_reg
-
-; HL = VRAM address, BC = count, E = byte. Safe with the display on.
-vram_fill:
-	ld a,b
-	or c
-	ret z
-.chunk:
-	call vdp_setwrite
-	ld a,b
-	or a
-	jr z,.last
-	push bc
-	ld b,0
-	call .fill
-	pop bc
-	inc h
-	dec b
-	ld a,b
-	or c
-	ret z
-	call vdp_yield
-	jr .chunk
-.last:
-	ld b,c
-.fill:
-	ld a,e
-.byte:
-	out (VDP_DATA),a
-	nop
-	nop
-	djnz .byte
-	ret
-
-; HL = VRAM address (multiple of 256), B = number of 256-byte blocks,
-; E = byte. Only with the display blanked.
-vram_fill_fast:
-	call vdp_setwrite
-	push bc
-	ld a,e
-	ld b,32
-.byte:
-	out (VDP_DATA),a
-	out (VDP_DATA),a
-	out (VDP_DATA),a
-	out (VDP_DATA),a
-	out (VDP_DATA),a
-	out (VDP_DATA),a
-	out (VDP_DATA),a
-	out (VDP_DATA),a
-	djnz .byte
-	pop bc
-	inc h
-	call vdp_yield_blank
-	djnz vram_fill_fast
-	ret
+	ENDIF
 
 ; ---- runtime/src/screen.asm
-;------------------------------------------------------------------------
-; Screen
-;------------------------------------------------------------------------
+; screen.asm: the screen modes (MODE 0 at start, MODE 1 and 2), the font
+; loader, CLS, and the display switch (SCREEN ENABLE / DISABLE).
+
+	IF USE_VRAM
+; ENASCR / DISSCR: the display on / off (blanked, the border colour shown).
+;   Uses:  AF BC          Stack: 6 + a frame
+;   Runs:  any
 ENASCR:
 	call nmi_off
 	ld a,(vdp_r1)
@@ -757,6 +937,11 @@ DISSCR:
 	call nmi_off
 	ld a,(vdp_r1)
 	and $bf
+	ENDIF
+; set_r1: VDP register 1 and its copy, then closes the bracket.
+;   In:    A = value
+;   Uses:  AF BC          Stack: 4 + a frame
+;   Runs:  bracketed (it closes the bracket)
 set_r1:
 	ld (vdp_r1),a
 	ld b,a
@@ -764,19 +949,26 @@ set_r1:
 	call vdp_reg
 	jp nmi_on
 
+	IF USE_TEXT
+; cls: the name table filled with blanks (32), the cursor at its start.
+;   Out:   cursor = $1800
+;   Uses:  AF BC E HL     Stack: 12 + a frame
+;   Runs:  any
 cls:
 	call nmi_off
-	call clear_names
-	jp nmi_on
-
-clear_names:
 	ld hl,$1800
 	ld (cursor),hl
 	ld bc,$0300
 	ld e,32
-	jp vram_fill
+	call vram_fill
+	jp nmi_on
+	ENDIF
 
-; HL = table of 8 register values (register 1 as it will be at the end).
+; mode_registers: VDP registers 0-7 from a table, the display blanked
+; (register 1 without its display bit, kept in vdp_r1).
+;   In:    HL = the eight values
+;   Uses:  AF BC HL       Stack: 2
+;   Runs:  bracketed
 mode_registers:
 	ld c,0
 .reg:
@@ -799,10 +991,18 @@ mode_registers:
 
 mode_graphics2_regs:
 	db $02,R1_ON,$06,$ff,$03,$36,$07,$01
+	IF USE_MODES
 mode_graphics1_regs:
 	db $00,R1_ON,$06,$80,$00,$36,$07,$01
+	ENDIF
 
-; MODE 0: Graphics II, the font in all three thirds.
+; mode_0: MODE 0, Graphics II with the font in all three thirds; mode_1:
+; MODE 1, the Graphics II bitmap (name table 0-255 in each third, patterns
+; and colours cleared); mode_2: MODE 2, Graphics I with the font. Each hides
+; the sprites and clears the name table (32; MODE 1: the bitmap's names).
+;   Out:   cursor = $1800; mode bits 1-0 = the mode
+;   Uses:  AF BC DE HL    Stack: 16 + a frame
+;   Runs:  any (blanks the display while it works; on at the end)
 mode_0:
 	call nmi_off
 	ld a,(mode)
@@ -826,7 +1026,7 @@ mode_0:
 	call load_font
 	jp mode_finish
 
-; MODE 1: Graphics II bitmap, name table 0-255 in each third.
+	IF USE_MODES
 mode_1:
 	call nmi_off
 	ld a,(mode)
@@ -859,7 +1059,6 @@ mode_1:
 	jr nz,.third
 	jr mode_display_on
 
-; MODE 2: Graphics I with the font.
 mode_2:
 	call nmi_off
 	ld a,(mode)
@@ -878,6 +1077,7 @@ mode_2:
 	ld bc,32
 	ld e,TEXT_COLOR
 	call vram_fill
+	ENDIF
 mode_finish:
 	call sprites_hide
 	ld hl,$1800
@@ -890,7 +1090,10 @@ mode_display_on:
 	or $40
 	jp set_r1
 
-; DE = VRAM address of character 32. Only with the display blanked.
+; load_font: the font (characters 32-127) into a pattern table.
+;   In:    DE = VRAM address of character 32
+;   Uses:  AF BC DE HL    Stack: 12 + a frame (between 256-byte blocks)
+;   Runs:  display blanked; bracketed
 load_font:
 	ld hl,brelvik_font
 	ex de,hl
@@ -909,11 +1112,15 @@ load_font:
 	ret
 
 ; ---- runtime/src/text.asm
-;------------------------------------------------------------------------
-; Text and numbers
-;------------------------------------------------------------------------
-; HL = cursor made an address inside the name table: positions 0-767 and
-; addresses $1800-$1AFF both work, anything else is taken modulo 768.
+; text.asm: PRINT. Strings and numbers at the cursor, inside the name table.
+
+	IF USE_CURSOR
+; cursor_address: the cursor made an address inside the name table:
+; positions 0-767 and addresses $1800-$1AFF both work, anything else is
+; taken modulo 768.
+;   Out:   HL = cursor = the address
+;   Uses:  AF HL          Stack: 0
+;   Runs:  any
 cursor_address:
 	ld hl,(cursor)
 	ld a,h
@@ -929,7 +1136,32 @@ cursor_address:
 	ld (cursor),hl
 	ret
 
-; HL = text, A = length.
+; cursor_store: a new cursor, brought back into the name table.
+;   In:    HL = cursor, $1800-$1DFF
+;   Out:   cursor = HL = the address inside $1800-$1AFF
+;   Uses:  AF HL          Stack: 2
+;   Runs:  any
+cursor_store:
+	ld a,h
+	cp $1b
+	jr c,.ok
+	push bc
+	ld bc,-$0300
+	add hl,bc
+	pop bc
+.ok:
+	ld (cursor),hl
+	ret
+
+	ENDIF
+
+	IF USE_TEXT
+; print_string: the string's bytes into the name table at the cursor,
+; wrapping from $1AFF to $1800.
+;   In:    HL = text, A = length (0: nothing)
+;   Out:   cursor advanced by the length
+;   Uses:  AF BC DE HL    Stack: 10 + a frame
+;   Runs:  any; 34 cycles a byte (display on or off)
 print_string:
 	or a
 	ret z
@@ -977,21 +1209,13 @@ print_string:
 	add hl,bc
 	call cursor_store
 	jp nmi_on
+	ENDIF
 
-; HL = new cursor, brought back into the name table.
-cursor_store:
-	ld a,h
-	cp $1b
-	jr c,.ok
-	push bc
-	ld bc,-$0300
-	add hl,bc
-	pop bc
-.ok:
-	ld (cursor),hl
-	ret
-
-; A = character at the cursor, which advances.
+	IF USE_NUMBERS
+; put_char: one character at the cursor, which advances.
+;   In:    A = character
+;   Uses:  AF             Stack: 6
+;   Runs:  bracketed
 put_char:
 	push hl
 	push af
@@ -1004,14 +1228,24 @@ put_char:
 	pop hl
 	ret
 
-; HL = value, printed without leading zeros.
+; print_number: the value in decimal, without leading zeros or blanks.
+;   In:    HL = value
+;   Out:   cursor advanced by the digits
+;   Uses:  AF BC DE HL    Stack: 12 + a frame
+;   Runs:  any
 print_number:
 	call nmi_off
 	ld b,0
 	jr print_digits
 
-; HL = value, C = fill character; exactly 1 to 5 characters, right-aligned.
-; Entered inside the bracket; closes it.
+; print_number1 ... print_number5: exactly that many characters, right-
+; aligned, the free places filled with C; a longer value shows its lowest
+; digits.
+;   In:    HL = value, B = 2 (as the compiler writes it, unused), C = fill
+;          (32 blank, 48 zero)
+;   Out:   cursor advanced by the width
+;   Uses:  AF BC DE HL    Stack: 12 + a frame
+;   Runs:  entered inside the bracket (after nmi_off); closes it
 print_number1:
 	ld b,1
 	jr print_digits
@@ -1027,7 +1261,8 @@ print_number4:
 print_number5:
 	ld b,5
 
-; HL = value, B = width (0: as many as needed), C = fill.
+; print_digits: the digits of HL; B = width (0: as many as needed), C =
+; fill. Entered inside the bracket; closes it. Uses AF BC DE HL.
 print_digits:
 	push ix
 	ld ix,number_powers
@@ -1090,12 +1325,20 @@ print_digits:
 
 number_powers:
 	dw 10000,1000,100,10,1
+	ENDIF
 
 ; ---- runtime/src/tables.asm
-;------------------------------------------------------------------------
-; Tables in VRAM
-;------------------------------------------------------------------------
-; Stack: first number; A = count (0 = 256); HL = data.
+; tables.asm: DEFINE CHAR, COLOR, SPRITE and their PLETTER forms, DEFINE
+; VRAM PLETTER, and SCREEN with a block (CPYBLK).
+
+	IF USE_DEFINE
+; define_char / define_color: DEFINE CHAR / DEFINE COLOR. count * 8 bytes to
+; the pattern / colour table at first * 8, in MODE 0 to all three thirds; in
+; MODE 2 define_color copies count bytes to $2000 + first.
+;   In:    stack: first (16 bits); A = count (0 = 256); HL = data
+;   Out:   first taken off the stack
+;   Uses:  AF BC DE HL    Stack: 18 + a frame
+;   Runs:  any
 define_char:
 	pop bc
 	pop de
@@ -1134,7 +1377,11 @@ define_color:
 	call LDIRVM
 	jp nmi_on
 
-; Copies to DE, and in MODE 0 also to DE + $0800 and DE + $1000.
+; define_in_thirds: LDIRVM to DE, and in MODE 0 also to DE + $0800 and
+; DE + $1000; then closes the bracket.
+;   In:    HL = source, DE = VRAM address, BC = count
+;   Uses:  AF BC DE HL    Stack: 14 + a frame
+;   Runs:  bracketed (it closes the bracket)
 define_in_thirds:
 	ld a,(mode)
 	and 3
@@ -1163,7 +1410,14 @@ define_in_thirds:
 	call LDIRVM
 	jp nmi_on
 
-; DE = first, A = count (0 = 256) -> DE = first * 8, BC = count * 8.
+	ENDIF
+
+	IF USE_DEFINE|USE_COMPRESSION
+; table_span: the place and size of count characters.
+;   In:    DE = first, A = count (0 = 256)
+;   Out:   DE = first * 8, BC = count * 8
+;   Uses:  AF BC DE       Stack: 2
+;   Runs:  any
 table_span:
 	push hl
 	ld l,a
@@ -1185,8 +1439,15 @@ table_span:
 	pop hl
 	ret
 
-; Stack: first sprite; A = count; HL = data. Kept inside the sprite
-; pattern table ($3800-$3FFF, 64 sprites).
+	ENDIF
+
+	IF USE_DEFINE
+; define_sprite: DEFINE SPRITE. count * 32 bytes to $3800 + first * 32,
+; kept inside the sprite pattern table ($3800-$3FFF, 64 sprites).
+;   In:    stack: first (16 bits); A = count; HL = data
+;   Out:   first taken off the stack
+;   Uses:  AF BC DE HL    Stack: 10 + a frame
+;   Runs:  any
 define_sprite:
 	pop bc
 	pop de
@@ -1232,7 +1493,16 @@ define_sprite:
 .none:
 	jp nmi_on
 
-; Stack: first number; A = count; HL = Pletter data.
+	ENDIF
+
+	IF USE_COMPRESSION
+; define_char_unpack / define_color_unpack: DEFINE CHAR / COLOR PLETTER,
+; the data decoded from a Pletter stream and placed as define_char /
+; define_color place it.
+;   In:    stack: first (16 bits); A = count (0 = 256); HL = Pletter data
+;   Out:   first taken off the stack
+;   Uses:  AF BC DE HL    Stack: 20 + pletter_vram
+;   Runs:  any
 define_char_unpack:
 	pop bc
 	pop de
@@ -1265,6 +1535,11 @@ define_color_unpack:
 	call pletter_safe
 	jp nmi_on
 
+; unpack_in_thirds: pletter_safe to DE, and in MODE 0 also to DE + $0800
+; and DE + $1000; then closes the bracket.
+;   In:    HL = Pletter data, DE = VRAM address
+;   Uses:  AF BC DE HL    Stack: 8 + pletter_safe
+;   Runs:  bracketed (it closes the bracket)
 unpack_in_thirds:
 	ld a,(mode)
 	and 3
@@ -1289,12 +1564,19 @@ unpack_in_thirds:
 	call pletter_safe
 	jp nmi_on
 
-; HL = Pletter data, DE = VRAM address.
+; unpack: DEFINE VRAM PLETTER: a Pletter stream decoded into VRAM.
+;   In:    HL = Pletter data, DE = VRAM address
+;   Uses:  AF BC DE HL    Stack: 4 + pletter_safe
+;   Runs:  any
 unpack:
 	call nmi_off
 	call pletter_safe
 	jp nmi_on
 
+; pletter_safe: pletter_vram with IX and IY kept.
+;   In:    HL = Pletter data, DE = VRAM address
+;   Uses:  AF BC DE HL    Stack: 6 + pletter_vram
+;   Runs:  bracketed
 pletter_safe:
 	push ix
 	push iy
@@ -1303,7 +1585,16 @@ pletter_safe:
 	pop ix
 	ret
 
-; Stack: source, VRAM address, width, height; A = source row length.
+	ENDIF
+
+	IF USE_BLOCKS
+; CPYBLK: SCREEN with a block. height rows of width bytes to the name table
+; (rows 32 bytes apart), from rows of the given length in the source.
+;   In:    stack: source, VRAM address, width (high byte), height (high
+;          byte); A = source row length
+;   Out:   the four values taken off the stack
+;   Uses:  AF BC DE HL    Stack: 12 + a frame
+;   Runs:  any; 34 cycles a byte (display on or off)
 CPYBLK:
 	ld e,a
 	pop hl
@@ -1348,12 +1639,25 @@ CPYBLK:
 	djnz .row
 .done:
 	jp nmi_on
+	ENDIF
 
 ; ---- runtime/src/sprites.asm
-;------------------------------------------------------------------------
-; Sprites
-;------------------------------------------------------------------------
-; Stack: index, y, x, pattern; A = colour.
+; sprites.asm: SPRITE and the frame's copy of the sprite attributes. SPRITE
+; writes a RAM copy of the attribute table (sprite_buf, at the start of a
+; 256-byte page); the frame interrupt copies the sprites in use to $1B00.
+; With flicker on (mode bit 2 clear) the copy starts one sprite further
+; each frame, over the sprites in use, so more than four on a line take
+; turns; the slots from the last sprite in use on hold hidden entries.
+; Without the group, every MODE just hides the 32 sprites in VRAM.
+
+	IF USE_SPRITES
+; update_sprite: SPRITE index, y, x, pattern, colour.
+;   In:    stack: index, y, x, pattern (each in the high byte of a word);
+;          A = colour
+;   Out:   the four words taken off the stack; sprite index & 31 set in the
+;          RAM copy, sprite_top raised to cover it
+;   Uses:  AF BC DE HL    Stack: 0
+;   Runs:  any (no VDP access)
 update_sprite:
 	ld c,a
 	pop hl
@@ -1366,182 +1670,213 @@ update_sprite:
 	pop af			; index
 	push hl
 	and 31
+	add a,a
+	add a,a
+	ld l,a			; the sprite's place in the copy
+	add a,4
 	ld h,a
-	inc a
-	ld l,a
 	ld a,(sprite_top)
-	cp l
+	cp h
 	jr nc,.top_ok
-	ld a,l
+	ld a,h
 	ld (sprite_top),a
 .top_ok:
-	ld a,h
-	add a,a
-	add a,a
-	ld l,a
-	ld h,0
-	push de
-	ld de,sprite_buf
-	add hl,de
-	pop de
+	ld h,sprite_buf>>8
 	ld (hl),d
-	inc hl
+	inc l
 	ld (hl),e
-	inc hl
+	inc l
 	ld (hl),b
-	inc hl
+	inc l
 	ld (hl),c
 	ld a,1
 	ld (sprites_dirty),a
 	ret
 
-; All sprites hidden (y = $D1), in RAM and in VRAM.
-sprites_hide:
-	ld hl,sprite_buf
-	ld b,32
-.entry:
-	ld (hl),$d1
-	inc hl
-	ld (hl),0
-	inc hl
-	ld (hl),0
-	inc hl
-	ld (hl),0
-	inc hl
-	djnz .entry
-	xor a
-	ld (sprite_top),a
-	ld (flicker_pos),a
-	inc a
-	ld (sprites_dirty),a
-	jp sprites_slow
-
-; The order of the attribute table this frame: HL = first part, B = its
-; length; DE = second part, A = its length (may be 0). With flicker the
-; table starts one sprite further each frame, cycling over the sprites in
-; use, so more than four on a line take turns.
-sprite_order:
+; sprite_turn: the first sprite of this frame's copy; with flicker on, one
+; further than last frame's, over the sprites in use.
+;   In:    B = 4 * the sprites in use (not 0)
+;   Out:   A = E = 4 * the first sprite (0 with flicker off), Z when 0
+;   Uses:  AF E HL        Stack: 0
+sprite_turn:
 	ld a,(mode)
 	and 4
-	jr z,.flicker
-	ld hl,sprite_buf
-	ld b,128
-	xor a
-	ret
-.flicker:
-	ld a,(flicker_pos)
-	ld c,a
-	inc a
-	ld hl,sprite_top
-	cp (hl)
+	jr nz,.off
+	ld hl,flicker_pos
+	ld a,(hl)
+	ld e,a
+	add a,4
+	cp b
 	jr c,.keep
 	xor a
 .keep:
-	ld (flicker_pos),a
-	ld a,c
-	add a,a
-	add a,a
-	ld e,a
-	ld d,0
-	ld hl,sprite_buf
-	add hl,de
-	neg
-	add a,128
-	ld b,a
+	ld (hl),a
 	ld a,e
-	ld de,sprite_buf
-	ret
-
-; NC when the table must go out this frame: it changed, or flicker
-; rotates it (on, with two or more sprites in use). Used where the copy is
-; slow (a frame's work run late, during a long video routine).
-sprites_needed:
-	ld a,(mode)
-	and 4
-	jr nz,.fixed
-	ld a,(sprite_top)
-	cp 2
-	jr c,.fixed
 	or a
 	ret
-.fixed:
-	ld a,(sprites_dirty)
-	sub 1			; carry when 0
-	ret c
-	ld (sprites_dirty),a	; 0: taken
+.off:
+	xor a
+	ld e,a
 	ret
 
-; In the vertical blank: full speed. sprite_buf starts RAM, so it sits at
-; the start of a 256-byte page.
+; sprites_fast: the copy in the vertical blank, at full speed (OUTI).
+;   Uses:  AF BC DE HL    Stack: 4
+;   Runs:  in the frame interrupt, right after the frame flag
 sprites_fast:
-	xor a			; always out: cheaper here than the test
-	ld (sprites_dirty),a
-	out (VDP_CTRL),a	; write from $1B00
+	ld a,(sprite_top)
+	or a
+	ret z
+	ld b,a
+	xor a
+	out (VDP_CTRL),a	; writing from $1B00
 	ld a,$5b
 	out (VDP_CTRL),a
+	call sprite_turn
+	jr z,.in_order
+	; Sprites j to the last in use, then 0 to j - 1: two runs of the OUTI
+	; chain, the second entered from .second.
+	ld c,a
+	ld hl,.second
+	push hl
+	add a,a
+	neg
+	add a,outi_chain&255
+	ld e,a
+	adc a,outi_chain>>8
+	sub e
+	ld d,a			; the second run: 4j bytes
+	ld a,b
+	sub c
+	add a,a
+	neg
+	add a,outi_chain&255
+	ld l,a
+	adc a,outi_chain>>8
+	sub l
+	ld h,a
+	push hl			; the first run: the rest
+	ld h,sprite_buf>>8
+	ld l,c
 	ld c,VDP_DATA
-	ld hl,sprite_buf
-	ld a,(mode)
-	and 4
-	jp nz,outi_chain	; flicker off: the table as it is
-	ld a,(flicker_pos)
-	ld b,a
-	inc a
-	ld hl,sprite_top
-	cp (hl)
-	jr c,.keep
-	xor a
-.keep:
-	ld (flicker_pos),a
-	ld hl,sprite_buf
+	ret
+.second:
+	ld l,sprite_buf&255
+	push de
+	ret
+.in_order:
 	ld a,b
 	add a,a
-	add a,a
-	jp z,outi_chain		; starting at sprite 0: one run
-	ld l,a			; from sprite B to the end: 128 - 4 * B OUTIs
-	add a,a
-	ld e,a
-	ld d,0
-	ld ix,outi_chain
-	add ix,de
-	call .run
-	ld l,d			; then sprites 0 to B - 1: 4 * B OUTIs
-	ld a,e
 	neg
+	add a,outi_chain&255
 	ld e,a
-	ld ix,outi_chain
-	add ix,de
-.run:
-	jp (ix)
+	adc a,outi_chain>>8
+	sub e
+	ld d,a
+	push de
+	ld hl,sprite_buf
+	ld c,VDP_DATA
+	ret
 
-; 128 OUTIs in a row: entered part way for fewer.
+; outi_chain: 128 OUTIs in a row, entered 2 * (128 - n) bytes in for n.
 outi_chain:
 	times 128 outi
 	ret
 
-; Anywhere in the frame: 30 cycles or more a byte.
+; sprites_slow: the copy anywhere in the frame, 34 cycles a byte; only when
+; the table changed or flicker turns it (two sprites in use or more).
+;   Uses:  AF BC DE HL    Stack: 4
+;   Runs:  in the frame's work run late (frame_deferred), display on or off
 sprites_slow:
-	call sprites_needed
-	ret c
-	ld hl,$1b00
-	call vdp_setwrite
-	call sprite_order
-	ld c,VDP_DATA
-	call .out
+	ld a,(sprite_top)
 	or a
 	ret z
 	ld b,a
-	ex de,hl
+	ld a,(mode)
+	and 4
+	jr nz,.fixed
+	ld a,b
+	cp 8
+	jr nc,.copy
+.fixed:
+	ld a,(sprites_dirty)
+	or a
+	ret z
+.copy:
+	xor a
+	ld (sprites_dirty),a
+	ld hl,$1b00
+	call vdp_setwrite
+	call sprite_turn
+	ld h,sprite_buf>>8
+	ld l,e
+	ld a,b
+	sub e
+	ld b,a
+	ld c,VDP_DATA
+	call .out
+	ld a,e
+	or a
+	ret z
+	ld b,a
+	ld l,sprite_buf&255
 .out:
 	outi
 	nop
 	jp nz,.out
 	ret
+	ENDIF
+
+; sprites_hide: every sprite hidden (y = $D1), in VRAM and in the RAM copy.
+;   Uses:  AF BC D HL     Stack: 0
+;   Runs:  bracketed; 30 cycles or more a byte
+sprites_hide:
+	IF USE_SPRITES
+	ld hl,sprite_buf
+	ld b,32
+.entry:
+	ld (hl),$d1
+	inc l
+	ld (hl),0
+	inc l
+	ld (hl),0
+	inc l
+	ld (hl),0
+	inc l
+	djnz .entry
+	xor a
+	ld (sprite_top),a
+	ld (flicker_pos),a
+	ENDIF
+	ld hl,$1b00
+	call vdp_setwrite
+	ld d,32
+.vram:
+	ld hl,sprite_hidden
+	ld bc,$0400+VDP_DATA
+.byte:
+	outi
+	nop
+	jp nz,.byte
+	dec d
+	jr nz,.vram
+	ret
+
+sprite_hidden:
+	db $d1,0,0,0
 
 ; ---- runtime/src/controllers.asm
-;------------------------------------------------------------------------
-; Controllers
-;------------------------------------------------------------------------
+; controllers.asm: the frame's reading of the controllers into joy1_data,
+; joy2_data (bits UP 1, RIGHT 2, DOWN 4, LEFT 8, BUTTON 64, BUTTON2 128, set
+; while pressed) and key1_data, key2_data (the key held: 0-9, 10 *, 11 #,
+; 15 none).
+;
+; read_controllers: one reading of every controller.
+;   Out:   joy1_data joy2_data key1_data key2_data
+;   Uses:  AF BC DE HL    Stack: 0
+;   Runs:  in the frame interrupt (MSX: the PSG latch and PPI port C change)
+
+	IF USE_CONTROLLERS
+
 	IF COLECO
 read_controllers:
 	out ($c0),a		; joystick mode
@@ -1559,28 +1894,31 @@ read_controllers:
 	jr nz,.no_fire1
 	set 7,d
 .no_fire1:
-	call keypad_code
+	and 15
+	add a,keypad_table&255
+	ld l,a
+	adc a,keypad_table>>8
+	sub l
+	ld h,a
+	ld a,(hl)
 	ld (key1_data),a
 	in a,($ff)
 	bit 6,a
 	jr nz,.no_fire2
 	set 7,e
 .no_fire2:
-	call keypad_code
+	and 15
+	add a,keypad_table&255
+	ld l,a
+	adc a,keypad_table>>8
+	sub l
+	ld h,a
+	ld a,(hl)
 	ld (key2_data),a
 	ld a,d
 	ld (joy1_data),a
 	ld a,e
 	ld (joy2_data),a
-	ret
-
-keypad_code:
-	and 15
-	ld hl,keypad_table
-	ld c,a
-	ld b,0
-	add hl,bc
-	ld a,(hl)
 	ret
 
 ; Key codes of the keypad lines to 0-9, 10 (*), 11 (#), 15 (none).
@@ -1800,10 +2138,19 @@ direction_table:
 	db 0,1,4,5,8,9,12,13,2,3,6,7,10,11,14,15
 	ENDIF
 
+	ENDIF
+
 ; ---- runtime/src/sound.asm
-;------------------------------------------------------------------------
-; Sound chips
-;------------------------------------------------------------------------
+; sound.asm: the sound chips. Silence at start, and SOUND: the SN76489 on
+; ColecoVision and SG-1000 (sn76489_*), the AY-3-8910 on MSX and the Super
+; Game Module (ay3_*). A routine for a chip the machine lacks does nothing.
+; With the music player, SOUND on a tone channel takes it from the player
+; when the mode leaves it to SOUND (music_claim).
+
+; sound_init: every channel silent; on the AY-3-8910 the three tones on and
+; noise off in the mixer, so SOUND needs only a volume.
+;   Uses:  AF E           Stack: 2
+;   Runs:  start-up
 sound_init:
 	IF HAS_SN
 	ld a,$9f
@@ -1816,7 +2163,7 @@ sound_init:
 	out (SN_PORT),a
 	ENDIF
 	IF HAS_AY
-	ld a,7			; tones on, noise off: SOUND needs only a volume
+	ld a,7
 	ld e,$b8
 	call ay_write
 	ld a,8
@@ -1830,29 +2177,41 @@ sound_init:
 	ret
 
 	IF HAS_AY
-; A = register, E = value. On MSX the mixer keeps port A input, B output.
+; ay_write: an AY-3-8910 register. On MSX the mixer (7) keeps port A input
+; and B output; after a mixer write the music player looks at it again.
+;   In:    A = register, E = value
+;   Uses:  AF             Stack: 0
+;   Runs:  bracketed, or in the frame interrupt
 ay_write:
 	out (AY_ADDR),a
-	IF MSX
 	cp 7
 	jr nz,.plain
+	IF USE_MUSIC
+	ld a,$ff
+	ld (music_mix_seen),a
+	ENDIF
 	ld a,e
+	IF MSX
 	and $3f
 	or $80
+	ENDIF
 	out (AY_DATA),a
 	ret
 .plain:
-	ENDIF
 	ld a,e
 	out (AY_DATA),a
 	ret
 	ENDIF
 
-; A = $80/$a0/$c0 (channel), HL = tone period.
+	IF USE_SOUND
+; sn76489_freq: SOUND 0-2, the tone period.
+;   In:    A = $80 / $A0 / $C0 (the channel), HL = period (10 bits used)
+;   Uses:  AF BC HL       Stack: 8 + a frame
+;   Runs:  any
 sn76489_freq:
 	IF HAS_SN
 	call nmi_off
-	IF BRELVIK_MUSIC_PLAYER
+	IF USE_MUSIC
 	IF HAS_AY
 	ELSE
 	ld b,a
@@ -1885,10 +2244,13 @@ sn76489_freq:
 	ret
 	ENDIF
 
-; A = volume 0-15 (15 loudest), B = $90/$b0/$d0/$f0 (channel).
+; sn76489_vol: SOUND 0-3, the volume.
+;   In:    A = volume 0-15 (15 loudest), B = $90 / $B0 / $D0 / $F0 (channel)
+;   Uses:  AF C           Stack: 8 + a frame
+;   Runs:  any
 sn76489_vol:
 	IF HAS_SN
-	IF BRELVIK_MUSIC_PLAYER
+	IF USE_MUSIC
 	IF HAS_AY
 	ELSE
 	call nmi_off
@@ -1912,7 +2274,10 @@ sn76489_vol:
 	ENDIF
 	ret
 
-; A = noise control (bit 2 white noise, bits 1-0 rate).
+; sn76489_control: SOUND 3, the noise control.
+;   In:    A = control (bit 2 white noise, bits 1-0 rate)
+;   Uses:  AF             Stack: 0
+;   Runs:  any
 sn76489_control:
 	IF HAS_SN
 	and 7
@@ -1921,11 +2286,14 @@ sn76489_control:
 	ENDIF
 	ret
 
-; A = first register, HL = value: low byte there, high byte in the next.
+; ay3_freq: SOUND 5-8, a 16-bit value into two registers.
+;   In:    A = first register, HL = value: low byte there, high byte next
+;   Uses:  AF BC E        Stack: 8 + a frame
+;   Runs:  any
 ay3_freq:
 	IF HAS_AY
 	call nmi_off
-	IF BRELVIK_MUSIC_PLAYER
+	IF USE_MUSIC
 	ld b,a
 	srl a			; 0-2: tone periods
 	call music_claim
@@ -1943,14 +2311,17 @@ ay3_freq:
 	ret
 	ENDIF
 
-; A = value, B = register.
+; ay3_reg: SOUND 5-9, one register.
+;   In:    A = value, B = register (0-15)
+;   Uses:  AF B E         Stack: 8 + a frame
+;   Runs:  any
 ay3_reg:
 	IF HAS_AY
 	call nmi_off
 	ld e,a
 	ld a,b
 	and 15
-	IF BRELVIK_MUSIC_PLAYER
+	IF USE_MUSIC
 	ld b,a
 	sub 8			; 8-10: volumes
 	jr nc,.claim
@@ -1965,20 +2336,46 @@ ay3_reg:
 	ELSE
 	ret
 	ENDIF
+	ENDIF
 
 ; ---- runtime/src/music.asm
-;------------------------------------------------------------------------
-; Music player
-;------------------------------------------------------------------------
-	IF BRELVIK_MUSIC_PLAYER
+; music.asm: the music player. PLAY starts a piece (music_play); the frame
+; interrupt plays it (music_tick): a row every tempo frames, and every frame
+; each channel's volume envelope, the drum and, on the AY-3-8910, the mixer.
+;
+; A piece: one byte, the frames each row lasts, then rows of four bytes:
+; three channel bytes (bits 5-0 the note, 1-62 from C2, 63 silence, 0
+; nothing new; bits 7-6 the instrument) and the drum (bits 1-0: 1 bass drum,
+; 2 snare, 3 hi-hat). A first byte $FD starts the piece again, $FE ends it.
+;
+; music_mode: 0 leaves the chip to SOUND; 2 and 3 play the first two tone
+; channels, 4 and 5 all three; odd values play the drums too. The channels
+; the mode does not play are SOUND's (music_owned: those the player has).
+;
+; Channel records, four bytes each at music_chan: the frames of the envelope
+; left (0: nothing to do until the next note), the low byte of the address
+; of this frame's volume in instrument_envelopes, the volume written last,
+; and the channel's last row byte (its note and instrument).
+CHAN_ENV:	equ 1
+CHAN_LAST:	equ 2
+CHAN_NOTE:	equ 3
+
+	IF USE_MUSIC
+
 	IF BRELVIK_BANK_SWITCHING
-; HL = music in the fixed bank: frames per row, then rows of four bytes.
+; music_play: PLAY of a piece in the fixed bank.
+;   In:    HL = music
+;   Uses:  AF DE HL       Stack: 6 + a frame
+;   Runs:  any
 music_play:
 	xor a
-; A = the bank of the music as BANK SELECT hands it to the mapper (0: the
-; fixed bank), HL = music. The player maps that bank while it reads the
-; music and puts the program's bank back, whatever bank the program selects
-; meanwhile. Changes AF, DE, HL.
+; music_play_bank: PLAY with BANK ROM. The player maps the music's bank
+; while it reads a row and puts the program's bank back, whatever bank the
+; program selects meanwhile.
+;   In:    A = the bank of the music as BANK SELECT hands it to the mapper
+;          (0: the fixed bank), HL = music
+;   Uses:  AF DE HL       Stack: 6 + a frame
+;   Runs:  any
 music_play_bank:
 	call nmi_off
 	ld (music_bank),a
@@ -1988,7 +2385,10 @@ music_play_bank:
 	call music_unmap
 	pop af
 	ELSE
-; HL = music: frames per row, then rows of four bytes. Changes AF, HL.
+; music_play: PLAY label; PLAY OFF plays music_silence.
+;   In:    HL = music
+;   Uses:  AF DE HL       Stack: 4 + a frame
+;   Runs:  any
 music_play:
 	call nmi_off
 	ld a,(hl)
@@ -2005,16 +2405,39 @@ music_play:
 	ld (music_count),a
 	ld (music_playing),a
 	xor a
-	ld (music_drum),a
-	ld (music_chan),a
-	ld (music_chan+4),a
-	ld (music_chan+8),a
+	ld (music_drum_left),a
+	dec a
+	ld (music_mode_seen),a	; mode, owner and mixer looked at afresh
+	IF HAS_AY
+	ld (music_mix_seen),a
+	ENDIF
+	; No note on any channel; one whose envelope still runs is silenced.
+	ld hl,music_chan
+	ld e,3
+.channel:
+	ld a,(hl)
+	or a
+	jr z,.quiet
+	ld (hl),1
+	inc l
+	ld (hl),ENV_SILENCE&255
+	dec l
+.quiet:
+	inc l
+	inc l
+	inc l
+	ld (hl),0		; the note
+	inc l
+	dec e
+	jr nz,.channel
 	jp nmi_on
 
-; A = the tone channel 0-2 that SOUND writes next (other values: none). A
-; channel that the mode leaves to SOUND stops being the player's, so the
-; player's hand-back never silences what SOUND wrote after the PLAY that gave
-; the channel back. Called with the frame interrupt held off; keeps BC, DE, HL.
+; music_claim: SOUND is about to write tone channel A. A channel that the
+; mode leaves to SOUND stops being the player's, so the player's hand-back
+; never silences what SOUND wrote after the PLAY that gave the channel back.
+;   In:    A = tone channel 0-2 (other values: nothing)
+;   Uses:  AF             Stack: 6
+;   Runs:  bracketed
 music_claim:
 	cp 3
 	ret nc
@@ -2036,6 +2459,8 @@ music_claim:
 	ld a,(music_owned)
 	xor b
 	ld (music_owned),a
+	ld a,$ff
+	ld (music_mode_seen),a	; the owner changed: looked at next frame
 	IF HAS_AY
 	push de
 	ld e,b
@@ -2047,8 +2472,11 @@ music_claim:
 	ret
 
 	IF HAS_AY
-; E = tone channels (bits 0-2) given back to SOUND: their noise off, as at
-; start. Changes A, E.
+; ay_noise_off: the noise of tone channels given back to SOUND off, as at
+; start.
+;   In:    E = channels (bits 0-2)
+;   Uses:  AF E           Stack: 2
+;   Runs:  bracketed, or in the frame interrupt
 ay_noise_off:
 	ld a,e
 	add a,a
@@ -2060,16 +2488,20 @@ ay_noise_off:
 	in a,(AY_READ)
 	or e
 	ld e,a
+	ld a,$ff
+	ld (music_mix_seen),a
 	ld a,7
 	jp ay_write
 	ENDIF
 
-; A piece that stops at once.
+; music_silence: a piece that stops at once (PLAY OFF).
 music_silence:
 	db 1
 	db $fe,0,0,0
 
-; One frame of the player (inside the frame interrupt).
+; music_tick: one frame of the player.
+;   Uses:  AF BC DE HL    Stack: 14
+;   Runs:  in the frame interrupt
 music_tick:
 	ld a,(music_playing)
 	or a
@@ -2077,19 +2509,113 @@ music_tick:
 	ld hl,music_count
 	dec (hl)
 	call z,music_row
-	ld a,(music_playing)
+	ld a,(music_playing)	; the row may have ended the piece
 	or a
 	ret z
-	jp music_output
+	; The mode's channels, and the hand-over when they changed.
+	ld a,(music_mode)
+	ld hl,music_mode_seen
+	cp (hl)
+	call nz,music_mode_change
+	; Each channel the player drives: its envelope's volume for this frame,
+	; written when it changed.
+	ld a,(music_owned)
+	ld b,a
+	ld d,instrument_envelopes>>8
+	srl b
+	jr nc,.channel1
+	ld hl,music_chan
+	ld a,(hl)
+	or a
+	jr z,.channel1
+	dec (hl)
+	inc l
+	ld e,(hl)
+	inc (hl)
+	ld a,(de)
+	inc l
+	cp (hl)
+	jr z,.channel1
+	ld (hl),a
+	IF HAS_AY
+	ld e,a
+	ld a,8
+	out (AY_ADDR),a
+	ld a,e
+	out (AY_DATA),a
+	ELSE
+	xor $9f			; $90 + 15 - volume
+	out (SN_PORT),a
+	ENDIF
+.channel1:
+	srl b
+	jr nc,.channel2
+	ld hl,music_chan+4
+	ld a,(hl)
+	or a
+	jr z,.channel2
+	dec (hl)
+	inc l
+	ld e,(hl)
+	inc (hl)
+	ld a,(de)
+	inc l
+	cp (hl)
+	jr z,.channel2
+	ld (hl),a
+	IF HAS_AY
+	ld e,a
+	ld a,9
+	out (AY_ADDR),a
+	ld a,e
+	out (AY_DATA),a
+	ELSE
+	xor $bf
+	out (SN_PORT),a
+	ENDIF
+.channel2:
+	srl b
+	IF HAS_AY
+	jp nc,drum_output_b	; C is SOUND's: the drum goes through B
+	ld hl,music_chan+8
+	ld a,(hl)
+	or a
+	jp z,drum_output
+	dec (hl)
+	inc l
+	ld e,(hl)
+	inc (hl)
+	ld a,(de)
+	ld (music_c_volume),a	; drum_output writes C: the louder of tone and drum
+	jp drum_output
+	ELSE
+	jp nc,drum_output
+	ld hl,music_chan+8
+	ld a,(hl)
+	or a
+	jp z,drum_output
+	dec (hl)
+	inc l
+	ld e,(hl)
+	inc (hl)
+	ld a,(de)
+	inc l
+	cp (hl)
+	jp z,drum_output
+	ld (hl),a
+	xor $df
+	out (SN_PORT),a
+	jp drum_output
+	ENDIF
 
+; music_row: the next row, its bank in the window.
+;   Uses:  AF BC DE HL    Stack: 10
+;   Runs:  in the frame interrupt
 music_row:
 	IF BRELVIK_BANK_SWITCHING
 	call music_map
 	call music_row_read
 	jp music_unmap
-
-; The next row of the music, its bank in the window. Changes AF, BC, DE,
-; HL, IX.
 music_row_read:
 	ENDIF
 	ld a,(music_tempo)
@@ -2101,49 +2627,142 @@ music_row_read:
 	ld hl,(music_start)
 	ld a,(hl)
 	cp $fd
-	jr z,music_stop
+	jp z,music_stop
 .not_repeat:
 	cp $fe			; STOP
-	jr z,music_stop
-	ld ix,music_chan
-	ld de,4
-	ld b,3
+	jp z,music_stop
+	call music_channels
+	ld b,a			; the channels driven get their periods now
+	ld de,music_chan
+	ld c,0
 .channel:
 	ld a,(hl)
 	inc hl
-	ld c,a
+	push hl
+	ld h,d
+	ld l,e
+	ld e,a
 	and 63
 	jr z,.next		; no new note
-	cp 63
-	jr nz,.note
-	xor a			; S: silence
-.note:
-	ld (ix+0),a
-	ld a,c
-	and $c0
-	rrca			; instrument * 32
-	ld (ix+1),a
-	ld (ix+2),0		; envelope from its start
+	ld a,e
+	call music_note		; HL = the record, A = the row byte
+	call nz,music_period_driven
 .next:
-	add ix,de
-	djnz .channel
+	ld de,4
+	add hl,de
+	ex de,hl
+	pop hl
+	inc c
+	ld a,c
+	cp 3
+	jr nz,.channel
 	ld a,(hl)
 	inc hl
 	ld (music_ptr),hl
 	and 3
 	ret z
-	ld (music_drum),a
-	xor a
-	ld (music_drum_step),a
+	; The drum: eight frames of its volumes.
+	dec a
+	ld c,a			; the drum 0-2
+	add a,a
+	add a,a
+	add a,a
+	add a,drum_envelopes&255
+	ld l,a
+	adc a,drum_envelopes>>8
+	sub l
+	ld h,a
+	ld (music_drum_ptr),hl
+	ld a,8
+	ld (music_drum_left),a
 	ld a,(music_mode)
 	rrca
 	ret nc			; drums off in this mode
-	jp drum_start
+	ld a,c
 
+; drum_start: the noise of a drum.
+;   In:    A = the drum 0-2
+;   Uses:  AF E HL        Stack: 2
+drum_start:
+	add a,drum_noise&255
+	ld l,a
+	adc a,drum_noise>>8
+	sub l
+	ld h,a
+	ld e,(hl)
+	IF HAS_AY
+	ld a,6
+	jp ay_write
+	ELSE
+	ld a,e
+	out (SN_PORT),a
+	ret
+	ENDIF
+
+; music_note: a record takes a row byte: the note's envelope from its start,
+; or a silence written once.
+;   In:    HL = record, A = row byte (bits 5-0: 1-62 a note, 0 or 63 silence)
+;   Out:   the record's note; A = the note and NZ, or Z for a silence
+;   Uses:  AF E           Stack: 0
+music_note:
+	ld e,a
+	inc l
+	inc l
+	inc l
+	ld (hl),a		; CHAN_NOTE
+	dec l
+	dec l
+	dec l
+	and 63
+	jr z,.silent
+	cp 63
+	jr z,.silent
+	ld (hl),32		; the frames of an envelope
+	inc l
+	ld a,e
+	and $c0
+	rrca			; instrument * 32
+	add a,instrument_envelopes&255
+	ld (hl),a
+	dec l
+	ld a,e
+	and 63
+	ret
+.silent:
+	ld (hl),1
+	inc l
+	ld (hl),ENV_SILENCE&255
+	dec l
+	xor a
+	ret
+
+; music_period_driven: the note's period to channel C when the player drives
+; it (bit C of B).
+;   In:    A = note, B = the channels driven, C = channel
+;   Uses:  AF DE          Stack: 4
+music_period_driven:
+	push bc
+	push hl
+	ld l,a
+	ld a,c
+	inc a
+	ld h,b
+.bit:
+	rr h
+	dec a
+	jr nz,.bit
+	ld b,l
+	call c,channel_period
+	pop hl
+	pop bc
+	ret
+
+; music_stop: the piece ends: the player's channels and the drum silent.
+;   Uses:  AF BC DE HL    Stack: 6
 music_stop:
 	xor a
 	ld (music_playing),a
-	ld (music_drum),a
+	ld (music_drum_left),a
 	call music_channels
 	ld e,0
 	ld c,0
@@ -2160,227 +2779,25 @@ music_stop:
 	jr nz,.silence
 	jp drum_off
 
-	IF BRELVIK_BANK_SWITCHING
-; Every bank ends with the byte BANK SELECT hands the mapper for it (the
-; compiler's closing byte), so the window shows which bank the program has
-; there, also after a switch by the program's own code.
-	IF COLECO
-BANK_ID:	equ $ffbf
-	ENDIF
-	IF SG1000
-BANK_ID:	equ $7fff
-	ENDIF
-	IF MSX
-BANK_ID:	equ $bfff
-	ENDIF
-
-; The music's bank into the window; the program's kept in music_window.
-; Changes AF, DE.
-music_map:
-	ld a,(music_bank)
-	or a
-	ret z			; the music is in the fixed bank
-	ld a,(BANK_ID)
-	ld (music_window),a
-	ld a,(music_bank)
-	jr bank_map
-
-; The program's bank back into the window. Changes AF, DE.
-music_unmap:
-	ld a,(music_bank)
-	or a
-	ret z
-	ld a,(music_window)
-
-; A = a bank as BANK SELECT hands it to the mapper: into the window.
-; Changes AF, DE.
-bank_map:
-	IF COLECO
-	ld e,a
-	ld d,$ff
-	ld a,(de)		; reading $FFC0 + bank selects it
-	ENDIF
-	IF SG1000
-	ld ($fffe),a
-	ENDIF
-	IF MSX
-	ld ($7000),a
-	ENDIF
-	ret
-	ENDIF
-
-; A = channels the player drives in this mode (bits 0-2).
-music_channels:
-	ld a,(music_mode)
-	cp 2
-	jr c,.none
-	cp 4
-	ld a,3
-	ret c
-	ld a,7
-	ret
-.none:
-	xor a
-	ret
-
-; Volumes and periods of this frame. A channel whose envelope has ended
-; (step 32) needs nothing until its next note. Channel records of four
-; bytes at music_chan: note, instrument * 32, envelope step, last volume.
-music_output:
+; music_mode_change: music_mode or the player's channels changed.
+;   In:    A = music_mode, HL = music_mode_seen
+;   Uses:  AF BC DE HL    Stack: 10
+;   Runs:  in the frame interrupt
+music_mode_change:
+	ld (hl),a
 	call music_channels
 	ld b,a
-	ld a,(music_owned)	; channels given back to SOUND: silent
+	ld a,(music_owned)
 	cp b
-	call nz,music_new_owner
-	; B = channels left to drive, one block per channel
-.channel0:
-	srl b
-	jr nc,.channel1
-	ld c,0
-	ld hl,music_chan+0
-	ld a,(hl)		; note
-	or a
-	jr z,.silent0
-	inc hl
-	ld e,(hl)		; instrument * 32
-	inc hl
-	ld a,(hl)		; step
-	cp 32
-	jr z,.channel1
-	inc (hl)
-	or a
-	call z,.period		; a new note
-	or e
-	ld e,a
-	ld d,instrument_envelopes>>8
-	ld a,(de)
-	inc hl			; last volume
-.volume0:
-	cp (hl)
-	jr z,.channel1
-	ld (hl),a
-	ld e,a
-	call volume_out
-	jr .channel1
-.silent0:
-	inc hl
-	inc hl
-	ld a,(hl)
-	cp 32
-	jr z,.channel1
-	ld (hl),32		; silence written once
-	inc hl
-	xor a
-	jr .volume0
-.channel1:
-	srl b
-	jr nc,.channel2
-	ld c,1
-	ld hl,music_chan+4
-	ld a,(hl)		; note
-	or a
-	jr z,.silent1
-	inc hl
-	ld e,(hl)		; instrument * 32
-	inc hl
-	ld a,(hl)		; step
-	cp 32
-	jr z,.channel2
-	inc (hl)
-	or a
-	call z,.period		; a new note
-	or e
-	ld e,a
-	ld d,instrument_envelopes>>8
-	ld a,(de)
-	inc hl			; last volume
-.volume1:
-	cp (hl)
-	jr z,.channel2
-	ld (hl),a
-	ld e,a
-	call volume_out
-	jr .channel2
-.silent1:
-	inc hl
-	inc hl
-	ld a,(hl)
-	cp 32
-	jr z,.channel2
-	ld (hl),32		; silence written once
-	inc hl
-	xor a
-	jr .volume1
-.channel2:
-	srl b
-	IF HAS_AY
-	jr nc,.drum_b
-	ELSE
-	jr nc,.drum
-	ENDIF
-	ld c,2
-	ld hl,music_chan+8
-	ld a,(hl)		; note
-	or a
-	jr z,.silent2
-	inc hl
-	ld e,(hl)		; instrument * 32
-	inc hl
-	ld a,(hl)		; step
-	cp 32
-	jr z,.drum
-	inc (hl)
-	or a
-	call z,.period		; a new note
-	or e
-	ld e,a
-	ld d,instrument_envelopes>>8
-	ld a,(de)
-	inc hl			; last volume
-.volume2:
-	IF HAS_AY
-	ld (music_c_volume),a	; channel C: drum_output writes it
-	jp drum_output
-	ELSE
-	cp (hl)
-	jr z,.drum
-	ld (hl),a
-	ld e,a
-	call volume_out
-	jp drum_output
-	ENDIF
-.silent2:
-	inc hl
-	inc hl
-	ld a,(hl)
-	cp 32
-	jr z,.drum
-	ld (hl),32		; silence written once
-	inc hl
-	xor a
-	jr .volume2
-.drum:
-	jp drum_output
-	IF HAS_AY
-.drum_b:
-	jp drum_output_b
-	ENDIF
-; HL at the step, C = channel: the note's period to the chip. A = 0 after.
-.period:
-	push hl
-	push de
-	push bc
-	dec hl
-	dec hl
-	ld b,(hl)
-	call channel_period
-	pop bc
-	pop de
-	pop hl
-	xor a
-	ret
+	ret z
 
-; B = the channels the player drives from now on.
+; music_new_owner: the player drives the channels B from now on. Those it
+; gives back are silenced (and their noise switched off); every channel's
+; envelope starts again, with its note's period, so the chip is written
+; afresh.
+;   In:    A = the channels it drove, B = the channels it drives now
+;   Uses:  AF BC DE HL    Stack: 8
+;   Runs:  in the frame interrupt
 music_new_owner:
 	ld c,a
 	ld a,b
@@ -2396,20 +2813,32 @@ music_new_owner:
 	ld e,a
 	call nz,ay_noise_off
 	ENDIF
-	ld hl,music_chan+2	; periods and volumes written afresh
-	ld e,3
-.reset:
-	ld (hl),0
-	inc hl
-	ld (hl),$ff
-	inc hl
-	inc hl
-	inc hl
-	dec e
-	jr nz,.reset
+	push bc
+	ld hl,music_chan
+	ld c,0
+.channel:
+	inc l
+	inc l
+	ld (hl),$ff		; the volume written last: none
+	inc l
+	ld a,(hl)		; the note
+	dec l
+	dec l
+	dec l
+	call music_note
+	call nz,music_period_driven
+	inc l
+	inc l
+	inc l
+	inc l
+	inc c
+	ld a,c
+	cp 3
+	jr nz,.channel
+	pop bc
 	ld a,b
 	cpl
-	and c
+	and c			; the channels given back: silent
 	ret z
 	ld c,0
 .drop:
@@ -2426,7 +2855,26 @@ music_new_owner:
 	jr nz,.drop
 	ret
 
-; B = note, C = channel: the note's period to the chip. Changes DE, HL.
+; music_channels: the channels the player drives in this mode.
+;   Out:   A = channels (bits 0-2)
+;   Uses:  AF             Stack: 0
+music_channels:
+	ld a,(music_mode)
+	cp 2
+	jr c,.none
+	cp 4
+	ld a,3
+	ret c
+	ld a,7
+	ret
+.none:
+	xor a
+	ret
+
+; channel_period: a note's period to a tone channel; a note below the
+; SN76489's range goes an octave up there.
+;   In:    B = note 1-62, C = channel 0-2
+;   Uses:  AF DE HL       Stack: 4
 channel_period:
 	push bc
 	ld a,b
@@ -2480,24 +2928,24 @@ channel_period:
 	pop bc
 	ret
 
-; C = channel 0-2, E = volume 0-15 (15 loudest); written when it changed.
+; channel_volume: a tone channel's volume, written when it changed.
+;   In:    C = channel 0-2, E = volume 0-15 (15 loudest)
+;   Uses:  AF HL          Stack: 2
 channel_volume:
-	push bc
 	ld a,c
 	add a,a
 	add a,a
-	add a,3
+	add a,music_chan+CHAN_LAST&255
 	ld l,a
-	ld h,0
-	ld bc,music_chan
-	add hl,bc
-	pop bc
+	ld h,music_chan>>8
 	ld a,(hl)
 	cp e
 	ret z
 	ld (hl),e
 
-; C = channel, E = volume: to the chip.
+; volume_out: a tone channel's volume to the chip.
+;   In:    C = channel 0-2, E = volume 0-15 (15 loudest)
+;   Uses:  AF             Stack: 0
 volume_out:
 	IF HAS_AY
 	ld a,c
@@ -2507,219 +2955,148 @@ volume_out:
 	out (AY_DATA),a
 	ret
 	ELSE
-	push bc
 	ld a,c
 	rrca
 	rrca
 	rrca
-	or $90
-	ld b,a
-	ld a,e
-	xor 15
-	or b
+	or $9f			; $90 + 32 * channel + 15 - volume
+	xor e
 	out (SN_PORT),a
-	pop bc
 	ret
 	ENDIF
 
-; The drum that a row started: noise set up.
-drum_start:
-	ld a,(music_drum)
+; drum_step: the drum's volume this frame.
+;   Out:   E = volume (unchanged when no drum sounds)
+;   Uses:  AF E HL        Stack: 0
+drum_step:
+	ld a,(music_drum_left)
+	or a
+	ret z
 	dec a
-	ld e,a
-	ld d,0
-	ld hl,drum_noise
-	add hl,de
+	ld (music_drum_left),a
+	ld hl,(music_drum_ptr)
 	ld e,(hl)
-	IF HAS_AY
-	ld a,6
-	jp ay_write
-	ELSE
-	ld a,e
-	out (SN_PORT),a
+	inc hl
+	ld (music_drum_ptr),hl
 	ret
-	ENDIF
 
-; The drum's volume this frame; on the AY it shares channel C when the player
-; drives all three.
+	IF HAS_AY
+; drum_output: after the tone channels, with the drum on C: the mixer (the
+; player's tones on, C's noise while a drum sounds), then C's volume, the
+; louder of its tone (music_c_volume) and the drum.
+;   Uses:  AF BC DE HL    Stack: 4
+;   Runs:  in the frame interrupt
 drum_output:
-	ld e,0
+	ld de,0			; D = the noise bit the drum drives, E = volume
 	ld a,(music_mode)
 	rrca
-	sbc a,a
-	ld c,a			; $FF when the mode plays drums
-	jr z,.volume
-	ld a,(music_drum)
-	or a
-	jr z,.volume
-	ld hl,music_drum_step
-	ld d,(hl)
-	bit 3,d
-	jr nz,.ended		; eight steps done
-	inc (hl)
-	add a,a
-	add a,a
-	add a,a
-	add a,d
-	ld hl,drum_envelopes-8
-	add a,l
-	ld l,a
-	jr nc,.envelope
-	inc h
-.envelope:
-	ld e,(hl)
-	jr .volume
-.ended:
-	xor a
-	ld (music_drum),a
-.volume:
-	IF HAS_AY
-	; mixer: tones of the player's channels on, noise on C while a drum sounds
-	ld a,(music_owned)
-	ld b,a
-	ld a,7
-	out (AY_ADDR),a
-	in a,(AY_READ)
-	ld l,a			; as it was
-	ld a,b
-	cpl
-	and l
-	ld d,a
-	inc c
-	dec c
-	jr z,.mixer		; noise on C left alone without drums
-	set 5,d
-	ld a,e
-	or a
-	jr z,.mixer
-	res 5,d
+	jr nc,.mixer
+	ld d,$20
+	call drum_step
 .mixer:
-	ld a,l
-	cp d
-	jr z,.mixer_same
-	ld a,7
-	out (AY_ADDR),a
-	ld a,d
-	IF MSX
-	and $3f			; port A input, B output
-	or $80
-	ENDIF
-	out (AY_DATA),a
-.mixer_same:
-	bit 2,b
+	call drum_mixer
+	ld a,(music_owned)
+	bit 2,a
 	jr z,.no_c
-	ld a,(music_c_volume)	; the louder of tone and drum
+	ld a,(music_c_volume)
 	cp e
-	jr c,.write_c
+	jr c,.write
 	ld e,a
-	jr .write_c
+	jr .write
 .no_c:
-	inc c
-	dec c
-	ret z
-.write_c:
-	ld hl,music_chan+11	; channel C's last volume
+	ld a,d
+	or a
+	ret z			; neither tone nor drum on C
+.write:
+	ld hl,music_chan+8+CHAN_LAST
 	ld a,(hl)
 	cp e
 	ret z
 	ld (hl),e
-	ld c,2
-	jp volume_out
-	ELSE
-	inc c
-	dec c
-	ret z
-	ld a,(music_noise_last)
-	cp e
-	ret z
+	ld a,10
+	out (AY_ADDR),a
 	ld a,e
-	ld (music_noise_last),a
-	xor 15
-	or $f0
-	out (SN_PORT),a
+	out (AY_DATA),a
 	ret
-	ENDIF
 
-	IF HAS_AY
-; With the first two tone channels only, the drum's noise goes out through
-; channel B at the louder of its tone and the drum, so channel C stays
-; SOUND's. music_noise_last holds the drum's volume written there last.
+; drum_output_b: with the first two tone channels only, the drum's noise
+; goes out through B at the louder of its tone and the drum, so C stays
+; SOUND's. music_noise_last: the drum's volume written there last.
+;   Uses:  AF BC DE HL    Stack: 4
+;   Runs:  in the frame interrupt
 drum_output_b:
 	ld a,(music_owned)
 	bit 1,a
-	jp z,drum_output	; no tone channel of the player's
-	ld b,a
-	ld e,0
+	jr z,drum_output	; no tone channel of the player's: the drum on C
+	ld de,$1000		; B's noise off unless a drum sounds
 	ld a,(music_mode)
 	rrca
-	jr nc,.volume		; no drums in this mode
-	ld a,(music_drum)
-	or a
-	jr z,.volume
-	ld hl,music_drum_step
-	ld d,(hl)
-	bit 3,d
-	jr nz,.ended		; eight steps done
-	inc (hl)
-	add a,a
-	add a,a
-	add a,a
-	add a,d
-	ld hl,drum_envelopes-8
-	add a,l
-	ld l,a
-	jr nc,.envelope
-	inc h
-.envelope:
-	ld e,(hl)
-	jr .volume
-.ended:
-	xor a
-	ld (music_drum),a
-.volume:
-	; mixer: tones of the player's channels on, noise on B while a drum sounds
-	ld a,7
-	out (AY_ADDR),a
-	in a,(AY_READ)
-	ld l,a			; as it was
-	ld a,b
-	cpl
-	and l
-	or $10
-	ld d,a
-	ld a,e
-	or a
-	jr z,.mixer
-	res 4,d
-.mixer:
-	ld a,l
-	cp d
-	jr z,.mixer_same
-	ld a,7
-	out (AY_ADDR),a
-	ld a,d
-	IF MSX
-	and $3f			; port A input, B output
-	or $80
-	ENDIF
-	out (AY_DATA),a
-.mixer_same:
+	call c,drum_step
+	call drum_mixer
 	ld hl,music_noise_last
 	ld a,e
 	or (hl)
 	ret z			; no drum now nor the frame before
 	ld (hl),e
-	ld a,(music_chan+7)	; channel B's tone volume
+	ld a,(music_chan+4+CHAN_LAST)	; B's tone volume
 	cp e
 	jr c,.write
 	ld e,a
 .write:
-	ld c,1
-	jp volume_out
-	ENDIF
+	ld a,9
+	out (AY_ADDR),a
+	ld a,e
+	out (AY_DATA),a
+	ret
 
+; drum_mixer: the mixer for this frame: the player's tones on and the noise
+; bit D set (off) unless the drum sounds (E not 0). Written only when that
+; or the player's channels changed since it was last looked at (SOUND 9
+; makes it look again).
+;   In:    D = noise bit (0: none), E = drum volume
+;   Uses:  AF C HL        Stack: 0
+drum_mixer:
+	ld a,e
+	or a
+	jr z,.key
+	ld a,$40
+.key:
+	or d
+	ld hl,music_owned
+	or (hl)
+	ld hl,music_mix_seen
+	cp (hl)
+	ret z
+	ld (hl),a
+	ld a,7
+	out (AY_ADDR),a
+	in a,(AY_READ)
+	ld c,a			; as it was
+	ld a,(music_owned)
+	cpl
+	and c
+	or d
+	inc e
+	dec e
+	jr z,.set
+	xor d			; the drum sounds: its noise on
+.set:
+	cp c
+	ret z
+	ld c,a
+	ld a,7
+	out (AY_ADDR),a
+	ld a,c
+	IF MSX
+	and $3f			; port A input, B output
+	or $80
+	ENDIF
+	out (AY_DATA),a
+	ret
+
+; drum_off: the drum silent when the piece stops.
+;   Uses:  AF C DE        Stack: 2
 drum_off:
-	IF HAS_AY
 	ld d,$20		; noise off on the drum's channel
 	ld a,(music_owned)
 	and 6
@@ -2732,6 +3109,8 @@ drum_off:
 	ld e,a
 	call volume_out
 .mixer:
+	ld a,$ff
+	ld (music_mix_seen),a
 	ld a,7
 	out (AY_ADDR),a
 	in a,(AY_READ)
@@ -2739,7 +3118,31 @@ drum_off:
 	ld e,a
 	ld a,7
 	jp ay_write
+
 	ELSE
+; drum_output: the drum's volume on the noise channel, written when it
+; changed; in a mode without drums the noise channel is left alone.
+;   Uses:  AF E HL        Stack: 2
+;   Runs:  in the frame interrupt
+drum_output:
+	ld a,(music_mode)
+	rrca
+	ret nc
+	ld e,0
+	call drum_step
+	ld hl,music_noise_last
+	ld a,(hl)
+	cp e
+	ret z
+	ld (hl),e
+	ld a,e
+	xor $ff			; $F0 + 15 - volume
+	out (SN_PORT),a
+	ret
+
+; drum_off: the drum silent when the piece stops.
+;   Uses:  AF             Stack: 0
+drum_off:
 	xor a
 	ld (music_noise_last),a
 	ld a,$ff
@@ -2769,12 +3172,85 @@ note_periods:
 	dw 214,202,190,180,170,160,151,143,135,127,120,113
 	dw 107,101,95,90,85,80,76,71,67,64,60,57
 	dw 53,50
+
+; Four instruments, 32 frames each, then the last value holds. Read with
+; the high byte fixed: the table starts a new page when it would cross one.
+	times ((($&255)+127)>>8)*(256-($&255)) db 0
+instrument_envelopes:
+	; W: piano, quick attack and long decay
+	db 15,14,13,13,12,12,11,11,10,10,10,9,9,9,8,8
+	db 8,8,7,7,7,7,6,6,6,6,5,5,5,5,4,4
+	; X: clarinet, steady
+	db 11,13,13,12,12,12,12,12,12,12,12,12,12,12,12,12
+	db 12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,12
+	; Y: flute, soft attack, slight swell
+	db 6,8,10,11,12,12,12,11,11,12,12,11,11,12,12,11
+	db 11,12,12,11,11,12,12,11,11,12,12,11,11,11,11,11
+	; Z: bass, strong and short
+	db 15,15,14,13,12,11,10,9,8,8,7,7,6,6,5,5
+	db 4,4,3,3,2,2,1,1,0,0,0,0,0,0,0,0
+; A silence: a volume of 0 (Z's last), read once.
+ENV_SILENCE:	equ instrument_envelopes+127
+
+	IF BRELVIK_BANK_SWITCHING
+; Every bank ends with the byte BANK SELECT hands the mapper for it (the
+; compiler's closing byte), so the window shows which bank the program has
+; there, also after a switch by the program's own code.
+	IF COLECO
+BANK_ID:	equ $ffbf
+	ENDIF
+	IF SG1000
+BANK_ID:	equ $7fff
+	ENDIF
+	IF MSX
+BANK_ID:	equ $bfff
+	ENDIF
+
+; music_map: the music's bank into the window; the program's kept in
+; music_window.
+;   Uses:  AF DE          Stack: 0
+music_map:
+	ld a,(music_bank)
+	or a
+	ret z			; the music is in the fixed bank
+	ld a,(BANK_ID)
+	ld (music_window),a
+	ld a,(music_bank)
+	jr bank_map
+
+; music_unmap: the program's bank back into the window.
+;   Uses:  AF DE          Stack: 0
+music_unmap:
+	ld a,(music_bank)
+	or a
+	ret z
+	ld a,(music_window)
+
+; bank_map: a bank into the switched window.
+;   In:    A = the bank as BANK SELECT hands it to the mapper
+;   Uses:  AF DE          Stack: 0
+bank_map:
+	IF COLECO
+	ld e,a
+	ld d,$ff
+	ld a,(de)		; reading $FFC0 + bank selects it
+	ENDIF
+	IF SG1000
+	ld ($fffe),a
+	ENDIF
+	IF MSX
+	ld ($7000),a
+	ENDIF
+	ret
+	ENDIF
+
 	ENDIF
 
 ; ---- runtime/src/pletter.asm
-;------------------------------------------------------------------------
-; Pletter decoder, straight into VRAM
-;------------------------------------------------------------------------
+; pletter.asm: the Pletter decoder, straight into VRAM (DEFINE ... PLETTER).
+; The stream format is the one the image converter writes.
+
+	IF USE_COMPRESSION
 ; Bytes copied through the stack per VRAM read.
 	IF MSX|SGM
 PL_BUF:		equ 128
@@ -2782,7 +3258,11 @@ PL_BUF:		equ 128
 PL_BUF:		equ 24
 	ENDIF
 
-; HL = stream, DE = VRAM address; inside the bracket. Changes IX, IY.
+; pletter_vram: a Pletter stream decoded into VRAM.
+;   In:    HL = stream, DE = VRAM address
+;   Uses:  AF BC DE HL IX IY   Stack: PL_BUF + 10 + a frame
+;   Runs:  bracketed; display on (29 cycles or more between VRAM accesses)
+;          or blanked (full speed)
 ; Registers while decoding: A bits not yet used (with a marker bit),
 ; HL stream, C the VDP data port, IY the VRAM address being written, B
 ; the literals since the last match (counting down), IX a buffer of
@@ -3054,6 +3534,8 @@ pletter_vram:
 	ld bc,VDP_DATA
 	jp .literal
 
+; pl_reload: the next byte of bits. In: HL = stream. Out: A = byte
+; shifted left into CF with a marker bit. Uses AF HL.
 pl_reload:
 	ld a,(hl)
 	inc hl
@@ -3062,6 +3544,8 @@ pl_reload:
 
 	IF COLECO
 	ELSE
+; pl_frame: the frame whose flag the decoder found, run with the buffer
+; given back; the VDP then writes at IY again. Uses nothing.
 pl_frame:
 	push af
 	push hl
@@ -3079,6 +3563,7 @@ pl_frame:
 	ret
 	ENDIF
 
+; pl_yield: vdp_yield, then the VDP writes at IY again. Uses nothing.
 pl_yield:
 	push af
 	push hl
@@ -3092,10 +3577,12 @@ pl_yield:
 	pop af
 	ret
 
-; Matches the decoder does not copy in one piece: HL = source in VRAM,
-; DE = length, BC = distance, IY = destination, IX = buffer. Leaves the
-; VDP writing at the new IY. Changes A too. With the display blanked the
-; bytes move at full speed.
+; pl_copy: a match the decoder does not copy in one piece. With the
+; display blanked the bytes move at full speed.
+;   In:    HL = source in VRAM, DE = length, BC = distance, IY = destination,
+;          IX = buffer
+;   Out:   the VDP writing at the new IY (IY + DE)
+;   Uses:  AF BC DE HL IY  Stack: 6
 pl_copy:
 	ld a,b
 	or a
@@ -3239,7 +3726,8 @@ pl_copy:
 	pop hl
 	ret
 
-; HL = VRAM address, B = count, IX = buffer. Changes C.
+; pl_read: B bytes of VRAM at HL into the buffer at IX.
+;   Uses:  AF BC HL       Stack: 2
 pl_read:
 	call vdp_setread
 	push ix			; the VDP fetches the first byte meanwhile
@@ -3257,12 +3745,18 @@ pl_read:
 	ENDIF
 	jp nz,.slow
 	ret
+	ENDIF
 
 ; ---- runtime/src/arithmetic.asm
-;------------------------------------------------------------------------
-; Arithmetic
-;------------------------------------------------------------------------
-; HL = HL * DE, low 16 bits. With a = H, b = L, c = D, d = E:
+; arithmetic.asm: 16-bit multiply, divide, remainder, ABS and SGN.
+
+	IF USE_MULTIPLY
+; _mul16: HL * DE, the low 16 bits.
+;   In:    HL, DE
+;   Out:   HL = product
+;   Uses:  AF BC DE HL    Stack: 0
+;   Runs:  any; 326 T-states at most
+; With a = H, b = L, c = D, d = E:
 ; b*d + ((b*c + a*d) mod 256) * 256, each byte product from quarter
 ; squares: x*y = q(x+y) - q(|x-y|), q(n) = n*n/4 rounded down.
 _mul16:
@@ -3335,7 +3829,14 @@ _mul16:
 	ld l,c
 	ret
 
-; HL = HL / DE, unsigned; division by 0 gives 65535.
+	ENDIF
+
+	IF USE_DIVIDE
+; _div16: HL / DE, unsigned; division by 0 gives 65535.
+;   In:    HL, DE
+;   Out:   HL = quotient
+;   Uses:  AF DE HL       Stack: 2
+;   Runs:  any; 709 T-states at most
 _div16:
 	ld a,d
 	or a
@@ -3347,7 +3848,11 @@ _div16:
 	ld hl,$ffff
 	ret
 
-; HL = HL mod DE, unsigned; modulo 0 gives the dividend.
+; _mod16: HL mod DE, unsigned; modulo 0 gives the dividend.
+;   In:    HL, DE
+;   Out:   HL = remainder
+;   Uses:  AF DE HL       Stack: 2
+;   Runs:  any
 _mod16:
 	ld a,d
 	or a
@@ -3363,8 +3868,11 @@ _mod16:
 	ex de,hl
 	ret
 
-; Divisor E below 256: HL = quotient, A = remainder. The remainder can
-; pass 255 for a moment (carry out of RLA): then it is above E anyway.
+; divide_narrow: HL / E for a divisor below 256. The remainder can pass
+; 255 for a moment (carry out of RLA): then it is above E anyway.
+;   In:    HL, E (not 0)
+;   Out:   HL = quotient, A = remainder
+;   Uses:  AF HL          Stack: 0
 divide_narrow:
 	xor a
 	add hl,hl
@@ -3481,9 +3989,12 @@ divide_narrow:
 	inc l
 	ret
 
-; Divisor DE of 256 or more: the quotient fits in 8 bits, so the top byte
-; of the dividend starts as the remainder and eight steps remain.
-; HL = quotient, DE = remainder.
+; divide_wide: HL / DE for a divisor of 256 or more: the quotient fits in
+; 8 bits, so the top byte of the dividend starts as the remainder and eight
+; steps remain.
+;   In:    HL, DE (256 or more)
+;   Out:   HL = quotient, DE = remainder
+;   Uses:  AF DE HL       Stack: 0
 divide_wide:
 	bit 7,d
 	jr nz,.large
@@ -3551,7 +4062,14 @@ divide_wide:
 	ld hl,1
 	ret
 
-; HL = |HL|, HL read as signed.
+	ENDIF
+
+	IF USE_ABS_SGN
+; _abs16: |HL|, HL read as signed.
+;   In:    HL
+;   Out:   HL
+;   Uses:  AF HL          Stack: 0
+;   Runs:  any
 _abs16:
 	bit 7,h
 	ret z
@@ -3563,7 +4081,11 @@ _abs16:
 	ld h,a
 	ret
 
-; HL = -1, 0 or 1 by the sign of HL.
+; _sgn16: -1, 0 or 1 by the sign of HL.
+;   In:    HL
+;   Out:   HL = $FFFF, 0 or 1
+;   Uses:  AF HL          Stack: 0
+;   Runs:  any
 _sgn16:
 	ld a,h
 	or l
@@ -3573,41 +4095,9 @@ _sgn16:
 	ret z
 	ld hl,$ffff
 	ret
+	ENDIF
 
-; ---- runtime/src/random.asm
-; HL = pseudo-random number. The state steps through all 65536 values
-; (x * 5 + $3619) and goes out through an invertible xorshift, so the
-; results cover every value too; every frame adds 1 to the state.
-random:
-	ld hl,(random_seed)
-	ld d,h
-	ld e,l
-	add hl,hl
-	add hl,hl
-	add hl,de
-	ld de,$3619
-	add hl,de
-	ld (random_seed),hl
-	ld a,h
-	rra
-	ld a,l
-	rra
-	xor h
-	ld h,a
-	ld a,l
-	rra
-	ld a,h
-	rra
-	xor l
-	ld l,a
-	xor h
-	ld h,a
-	ret
-
-; ---- runtime/src/data.asm
-;------------------------------------------------------------------------
-; Data
-;------------------------------------------------------------------------
+	IF USE_MULTIPLY
 ; q(n) = n*n/4 for n = 0-511: low bytes, then high bytes; page-aligned.
 	times (256-($&255))&255 db 0
 quarter_squares:
@@ -3675,29 +4165,48 @@ quarter_squares:
 	db $d2,$d3,$d4,$d4,$d5,$d6,$d7,$d8,$d9,$da,$db,$dc,$dd,$de,$df,$e0
 	db $e1,$e1,$e2,$e3,$e4,$e5,$e6,$e7,$e8,$e9,$ea,$eb,$ec,$ed,$ee,$ef
 	db $f0,$f1,$f2,$f3,$f4,$f5,$f6,$f7,$f8,$f9,$fa,$fb,$fc,$fd,$fe,$ff
+	ENDIF
 
-	IF BRELVIK_MUSIC_PLAYER
-; Four instruments, 32 frames each, then the last value holds. Right
-; after the quarter squares, so it starts a 256-byte page.
-instrument_envelopes:
-	; W: piano, quick attack and long decay
-	db 15,14,13,13,12,12,11,11,10,10,10,9,9,9,8,8
-	db 8,8,7,7,7,7,6,6,6,6,5,5,5,5,4,4
-	; X: clarinet, steady
-	db 11,13,13,12,12,12,12,12,12,12,12,12,12,12,12,12
-	db 12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,12
-	; Y: flute, soft attack, slight swell
-	db 6,8,10,11,12,12,12,11,11,12,12,11,11,12,12,11
-	db 11,12,12,11,11,12,12,11,11,12,12,11,11,11,11,11
-	; Z: bass, strong and short
-	db 15,15,14,13,12,11,10,9,8,8,7,7,6,6,5,5
-	db 4,4,3,3,2,2,1,1,0,0,0,0,0,0,0,0
+; ---- runtime/src/random.asm
+; random.asm: RANDOM.
 
+	IF USE_RANDOM
+; random: a pseudo-random number. The state steps through all 65536 values
+; (x * 5 + $3619) and goes out through an invertible xorshift, so the
+; results cover every value too; every frame adds 1 to the state.
+;   Out:   HL = the number
+;   Uses:  AF DE HL       Stack: 0
+;   Runs:  any
+random:
+	ld hl,(random_seed)
+	ld d,h
+	ld e,l
+	add hl,hl
+	add hl,hl
+	add hl,de
+	ld de,$3619
+	add hl,de
+	ld (random_seed),hl
+	ld a,h
+	rra
+	ld a,l
+	rra
+	xor h
+	ld h,a
+	ld a,l
+	rra
+	ld a,h
+	rra
+	xor l
+	ld l,a
+	xor h
+	ld h,a
+	ret
 	ENDIF
 
 ; ---- runtime/src/font.asm
-; The font, of our own design and under the licence above: characters 32
-; to 127, 8x8, one row per line.
+; font.asm: the font, of our own design and under the licence above:
+; characters 32 to 127, 8x8, one row per line (MODE 0 and MODE 2).
 brelvik_font:
 	; 32 space
 	db 0b00000000
@@ -4565,5 +5074,6 @@ brelvik_font:
 	db 0b11111111
 
 ; ---- runtime/src/handover.asm
-; The generated program follows.
+; handover.asm: the end of the prologue. The start-up jumps to brelvik_main,
+; the generated program, which follows here.
 brelvik_main:

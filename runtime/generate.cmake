@@ -22,7 +22,7 @@ set(module_dir ${runtime_dir}/src)
 # program follows handover.asm, and the epilogue follows the program.
 set(prologue_modules
   config vectors startup frame vdp screen text tables sprites controllers
-  sound music pletter arithmetic random data font handover)
+  sound music pletter arithmetic random font handover)
 set(epilogue_modules stop ram)
 
 function(read_module name out)

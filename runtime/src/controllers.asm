@@ -4,9 +4,18 @@
 ; its font included, may be used, changed and shipped inside any cartridge
 ; without conditions; it comes without warranty.
 ;
-;------------------------------------------------------------------------
-; Controllers
-;------------------------------------------------------------------------
+; controllers.asm: the frame's reading of the controllers into joy1_data,
+; joy2_data (bits UP 1, RIGHT 2, DOWN 4, LEFT 8, BUTTON 64, BUTTON2 128, set
+; while pressed) and key1_data, key2_data (the key held: 0-9, 10 *, 11 #,
+; 15 none).
+;
+; read_controllers: one reading of every controller.
+;   Out:   joy1_data joy2_data key1_data key2_data
+;   Uses:  AF BC DE HL    Stack: 0
+;   Runs:  in the frame interrupt (MSX: the PSG latch and PPI port C change)
+
+	IF USE_CONTROLLERS
+
 	IF COLECO
 read_controllers:
 	out ($c0),a		; joystick mode
@@ -24,28 +33,31 @@ read_controllers:
 	jr nz,.no_fire1
 	set 7,d
 .no_fire1:
-	call keypad_code
+	and 15
+	add a,keypad_table&255
+	ld l,a
+	adc a,keypad_table>>8
+	sub l
+	ld h,a
+	ld a,(hl)
 	ld (key1_data),a
 	in a,($ff)
 	bit 6,a
 	jr nz,.no_fire2
 	set 7,e
 .no_fire2:
-	call keypad_code
+	and 15
+	add a,keypad_table&255
+	ld l,a
+	adc a,keypad_table>>8
+	sub l
+	ld h,a
+	ld a,(hl)
 	ld (key2_data),a
 	ld a,d
 	ld (joy1_data),a
 	ld a,e
 	ld (joy2_data),a
-	ret
-
-keypad_code:
-	and 15
-	ld hl,keypad_table
-	ld c,a
-	ld b,0
-	add hl,bc
-	ld a,(hl)
 	ret
 
 ; Key codes of the keypad lines to 0-9, 10 (*), 11 (#), 15 (none).
@@ -263,4 +275,6 @@ read_controllers:
 ; Lines b0 up, b1 down, b2 left, b3 right -> controller bits.
 direction_table:
 	db 0,1,4,5,8,9,12,13,2,3,6,7,10,11,14,15
+	ENDIF
+
 	ENDIF

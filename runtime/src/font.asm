@@ -4,8 +4,8 @@
 ; its font included, may be used, changed and shipped inside any cartridge
 ; without conditions; it comes without warranty.
 ;
-; The font, of our own design and under the licence above: characters 32
-; to 127, 8x8, one row per line.
+; font.asm: the font, of our own design and under the licence above:
+; characters 32 to 127, 8x8, one row per line (MODE 0 and MODE 2).
 brelvik_font:
 	; 32 space
 	db 0b00000000

@@ -4,10 +4,31 @@
 ; its font included, may be used, changed and shipped inside any cartridge
 ; without conditions; it comes without warranty.
 ;
-;------------------------------------------------------------------------
-; Frame interrupt
-;------------------------------------------------------------------------
+; frame.asm: the frame interrupt. Every frame: the sprites out to VRAM, the
+; frame count, the controllers, the music, then the program's frame hook
+; (ON FRAME GOSUB).
+;
+; What the handler saves follows from the contracts of what it calls:
+;   sprites_fast, sprites_slow              AF BC DE HL
+;   read_controllers, music_tick            AF BC DE HL
+;   the frame hook                          any register (BASIC code, ASM)
+; So the frame work saves AF, BC, DE and HL (the vector AF, frame_run_*
+; the rest), and frame_hook saves IX, IY and the alternate set around the
+; hook. On MSX the BIOS has saved every register before H.KEYI.
+; A frame that falls inside the main program's bracket (nmi_off) runs from
+; nmi_on, through frame_deferred, with the sprites at the slow rate.
+
+; frame_hook_body: the program's frame hook; the marker line becomes the
+; CALL of the ON FRAME GOSUB procedure, or nothing.
+frame_hook_body:
+;BRELVIK MARK DON'T CHANGE
+frame_hook_end:
+	ret
+HOOKED:		equ frame_hook_end-frame_hook_body
+
 	IF COLECO
+; brelvik_nmi: the VDP's frame interrupt (the NMI).
+;   Uses:  nothing        Stack: 2 + frame_run_fast
 brelvik_nmi:
 	push af
 	ld a,(vdp_busy)
@@ -16,119 +37,37 @@ brelvik_nmi:
 	inc a
 	ld (vdp_busy),a
 	in a,(VDP_CTRL)		; acknowledge
-	call frame_save_run
+	call frame_run_fast
 	pop af
 	retn
 .busy:
 	; The main program is using the VDP: the status stays unread, so no
 	; further NMI comes; nmi_on runs this frame's work.
-	ld a,1
-	ld (frame_pending),a
+	ld (frame_pending),a	; A is not 0
 	pop af
 	retn
 	ENDIF
 
-
-
-; Runs the frame hook unless it is still running from an earlier frame.
-frame_hook:
-	ld a,(in_hook)
-	or a
-	ret nz
-	inc a
-	ld (in_hook),a
-	IF COLECO
-	ELSE
-	ei			; frames during a long hook are still counted
-	ENDIF
-frame_hook_call:
-;BRELVIK MARK DON'T CHANGE
-frame_hook_done:
-	IF COLECO
-	ELSE
-	di
-	ENDIF
-	xor a
-	ld (in_hook),a
-	ret
-
-; Without a frame hook the frame work changes only AF, BC, DE, HL and IX,
-; and only those are saved.
-HOOKED:		equ frame_hook_done-frame_hook_call
-
 	IF MSX
-; Called through H.KEYI by the BIOS handler before it reads the status:
-; reading it here serves the frame, and the BIOS, finding no frame flag,
-; skips its own frame work (keyboard scan, timers).
-; The BIOS has saved every register already.
+; msx_keyi: called through H.KEYI by the BIOS handler before it reads the
+; status: reading it here serves the frame, and the BIOS, finding no frame
+; flag, skips its own frame work (keyboard scan, timers).
+;   Uses:  any (the BIOS has saved every register)
+;   Stack: frame_work_fast
 msx_keyi:
 	in a,(VDP_CTRL)
 	rla
 	ret nc
-	call sprites_fast
-	call frame_common
-	IF HOOKED
-	jp frame_hook
-	ELSE
-	ret
-	ENDIF
+	jp frame_work_fast
 	ENDIF
 
-; The frame's work straight after the frame flag (vertical blank: sprites
-; go out at full speed), then the frame hook.
-frame_save_run:
-	push bc
-	push de
-	push hl
-	push ix
-	IF HOOKED
-	push iy
-	exx
-	push bc
-	push de
-	push hl
-	ex af,af'
-	push af
-	ENDIF
-	call sprites_fast
-	call frame_common
-	IF COLECO
-	xor a
-	ld (vdp_busy),a
-	ENDIF
-	IF HOOKED
-	call frame_hook
-	pop af
-	ex af,af'
-	pop hl
-	pop de
-	pop bc
-	exx
-	pop iy
-	ENDIF
-	pop ix
-	pop hl
-	pop de
-	pop bc
-	ret
-
-; A frame that came while the main program used the VDP, run from nmi_on:
-; the display may be active, so sprites go out at the slow rate.
+; frame_deferred: a frame that came while the main program used the VDP.
+;   In:    inside the bracket (nmi_off); ColecoVision: frame_pending set
+;   Out:   the bracket still held; ColecoVision: frame_pending 0
+;   Uses:  nothing        Stack: 2 + frame_run_slow
+;   Runs:  display on or off; interrupts off
 frame_deferred:
 	push af
-	push bc
-	push de
-	push hl
-	push ix
-	IF HOOKED
-	push iy
-	exx
-	push bc
-	push de
-	push hl
-	ex af,af'
-	push af
-	ENDIF
 	IF COLECO
 	xor a
 	ld (frame_pending),a
@@ -136,14 +75,103 @@ frame_deferred:
 	ld (vdp_busy),a
 	in a,(VDP_CTRL)		; acknowledge: the next NMI can come
 	ENDIF
+	call frame_run_slow
+	pop af
+	ret
+
+; frame_run_fast: the frame's work right after the frame flag (vertical
+; blank: the sprites go out at full speed); frame_run_slow: anywhere in the
+; frame. Each saves BC, DE and HL around frame_work_fast / frame_work_slow.
+;   In:    ColecoVision: vdp_busy = 1
+;   Out:   ColecoVision: vdp_busy = 0
+;   Uses:  AF             Stack: 8 + frame_work_*
+frame_run_fast:
+	push bc
+	push de
+	push hl
+	call frame_work_fast
+	jr frame_pop
+frame_run_slow:
+	push bc
+	push de
+	push hl
+	call frame_work_slow
+frame_pop:
+	pop hl
+	pop de
+	pop bc
+	ret
+
+; frame_work_fast / frame_work_slow: the frame's work and the frame hook.
+;   In:    ColecoVision: vdp_busy = 1 (the handler's own VDP access)
+;   Out:   frame + 1; ColecoVision: vdp_busy = 0 before the hook runs
+;   Uses:  AF BC DE HL    Stack: 4 + the largest of sprites_*,
+;                         read_controllers, music_tick, frame_hook
+;   Runs:  interrupts off
+frame_work_slow:
+	IF USE_SPRITES
 	call sprites_slow
-	call frame_common
+	jr frame_work
+	ENDIF
+frame_work_fast:
+	IF USE_SPRITES
+	call sprites_fast
+	ENDIF
+frame_work:
+	ld hl,(frame)
+	inc hl
+	ld (frame),hl
+	IF USE_RANDOM
+	ld hl,random_seed	; the state moves on every frame: readings
+	inc (hl)		; depend on time
+	ENDIF
+	IF USE_CONTROLLERS
+	call read_controllers
+	ENDIF
+	IF USE_MUSIC
+	call music_tick
+	ENDIF
 	IF COLECO
 	xor a
 	ld (vdp_busy),a
 	ENDIF
 	IF HOOKED
-	call frame_hook
+	jp frame_hook
+	ELSE
+	ret
+	ENDIF
+
+	IF HOOKED
+; frame_hook: runs the hook unless it is still running from an earlier
+; frame (those frames are counted, their hook call skipped). The hook may
+; change any register: IX, IY and the alternate set are saved here, the
+; rest by the frame work's callers.
+;   Uses:  AF BC DE HL (the hook's)   Stack: 12 + the hook's
+;   Runs:  interrupts off on entry and exit; on SG-1000 and MSX they are on
+;          while the hook runs, so frames during a long hook still count
+frame_hook:
+	ld a,(in_hook)
+	or a
+	ret nz
+	inc a
+	ld (in_hook),a
+	push ix
+	push iy
+	exx
+	push bc
+	push de
+	push hl
+	ex af,af'
+	push af
+	IF COLECO
+	ELSE
+	ei
+	ENDIF
+	call frame_hook_body
+	IF COLECO
+	ELSE
+	di
+	ENDIF
 	pop af
 	ex af,af'
 	pop hl
@@ -151,23 +179,8 @@ frame_deferred:
 	pop bc
 	exx
 	pop iy
-	ENDIF
 	pop ix
-	pop hl
-	pop de
-	pop bc
-	pop af
+	xor a
+	ld (in_hook),a
 	ret
-
-frame_common:
-	ld hl,(frame)
-	inc hl
-	ld (frame),hl
-	ld hl,random_seed	; the state moves on every frame: readings
-	inc (hl)		; depend on time
-	IF BRELVIK_MUSIC_PLAYER
-	call read_controllers
-	jp music_tick
-	ELSE
-	jp read_controllers
 	ENDIF

@@ -4,5 +4,6 @@
 ; its font included, may be used, changed and shipped inside any cartridge
 ; without conditions; it comes without warranty.
 ;
-; The generated program follows.
+; handover.asm: the end of the prologue. The start-up jumps to brelvik_main,
+; the generated program, which follows here.
 brelvik_main:

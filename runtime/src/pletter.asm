@@ -4,9 +4,10 @@
 ; its font included, may be used, changed and shipped inside any cartridge
 ; without conditions; it comes without warranty.
 ;
-;------------------------------------------------------------------------
-; Pletter decoder, straight into VRAM
-;------------------------------------------------------------------------
+; pletter.asm: the Pletter decoder, straight into VRAM (DEFINE ... PLETTER).
+; The stream format is the one the image converter writes.
+
+	IF USE_COMPRESSION
 ; Bytes copied through the stack per VRAM read.
 	IF MSX|SGM
 PL_BUF:		equ 128
@@ -14,7 +15,11 @@ PL_BUF:		equ 128
 PL_BUF:		equ 24
 	ENDIF
 
-; HL = stream, DE = VRAM address; inside the bracket. Changes IX, IY.
+; pletter_vram: a Pletter stream decoded into VRAM.
+;   In:    HL = stream, DE = VRAM address
+;   Uses:  AF BC DE HL IX IY   Stack: PL_BUF + 10 + a frame
+;   Runs:  bracketed; display on (29 cycles or more between VRAM accesses)
+;          or blanked (full speed)
 ; Registers while decoding: A bits not yet used (with a marker bit),
 ; HL stream, C the VDP data port, IY the VRAM address being written, B
 ; the literals since the last match (counting down), IX a buffer of
@@ -286,6 +291,8 @@ pletter_vram:
 	ld bc,VDP_DATA
 	jp .literal
 
+; pl_reload: the next byte of bits. In: HL = stream. Out: A = byte
+; shifted left into CF with a marker bit. Uses AF HL.
 pl_reload:
 	ld a,(hl)
 	inc hl
@@ -294,6 +301,8 @@ pl_reload:
 
 	IF COLECO
 	ELSE
+; pl_frame: the frame whose flag the decoder found, run with the buffer
+; given back; the VDP then writes at IY again. Uses nothing.
 pl_frame:
 	push af
 	push hl
@@ -311,6 +320,7 @@ pl_frame:
 	ret
 	ENDIF
 
+; pl_yield: vdp_yield, then the VDP writes at IY again. Uses nothing.
 pl_yield:
 	push af
 	push hl
@@ -324,10 +334,12 @@ pl_yield:
 	pop af
 	ret
 
-; Matches the decoder does not copy in one piece: HL = source in VRAM,
-; DE = length, BC = distance, IY = destination, IX = buffer. Leaves the
-; VDP writing at the new IY. Changes A too. With the display blanked the
-; bytes move at full speed.
+; pl_copy: a match the decoder does not copy in one piece. With the
+; display blanked the bytes move at full speed.
+;   In:    HL = source in VRAM, DE = length, BC = distance, IY = destination,
+;          IX = buffer
+;   Out:   the VDP writing at the new IY (IY + DE)
+;   Uses:  AF BC DE HL IY  Stack: 6
 pl_copy:
 	ld a,b
 	or a
@@ -471,7 +483,8 @@ pl_copy:
 	pop hl
 	ret
 
-; HL = VRAM address, B = count, IX = buffer. Changes C.
+; pl_read: B bytes of VRAM at HL into the buffer at IX.
+;   Uses:  AF BC HL       Stack: 2
 pl_read:
 	call vdp_setread
 	push ix			; the VDP fetches the first byte meanwhile
@@ -489,3 +502,4 @@ pl_read:
 	ENDIF
 	jp nz,.slow
 	ret
+	ENDIF

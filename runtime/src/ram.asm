@@ -4,8 +4,13 @@
 ; its font included, may be used, changed and shipped inside any cartridge
 ; without conditions; it comes without warranty.
 ;
+; ram.asm: the runtime's variables, at the start of RAM; the compiler's
+; storage lines follow them. A group's variables are there only with it.
+
 	org BRELVIK_RAM
-sprite_buf:	rb 128
+	IF USE_SPRITES
+sprite_buf:	rb 128		; the sprite attributes (starts a 256-byte page)
+	ENDIF
 cursor:		rb 2
 frame:		rb 2
 read_pointer:	rb 2
@@ -21,25 +26,47 @@ vdp_r1:		rb 1
 vdp_busy:	rb 1
 frame_pending:	rb 1
 in_hook:	rb 1
-flicker_pos:	rb 1
-sprite_top:	rb 1
+	IF USE_SPRITES
+flicker_pos:	rb 1		; 4 * the first sprite of the next copy
+sprite_top:	rb 1		; 4 * the sprites in use
 sprites_dirty:	rb 1
+	ENDIF
+	IF USE_RANDOM
 random_seed:	rb 2
+	ENDIF
+	IF USE_COMPRESSION
 pl_bits:	rb 1
-	IF BRELVIK_MUSIC_PLAYER
+	ENDIF
+	IF USE_MUSIC
 music_ptr:	rb 2
 music_start:	rb 2
 music_tempo:	rb 1
 music_count:	rb 1
-music_chan:	rb 12
-music_drum:	rb 1
-music_drum_step: rb 1
+music_chan:	rb 12		; three channel records (music.asm)
+music_drum_ptr:	rb 2
+music_drum_left: rb 1
 music_owned:	rb 1
-music_c_volume:	rb 1
+music_mode_seen: rb 1
 music_noise_last: rb 1
+	IF HAS_AY
+music_mix_seen:	rb 1
+music_c_volume:	rb 1
+	ENDIF
 	IF BRELVIK_BANK_SWITCHING
 music_bank:	rb 1
 music_window:	rb 1
 	ENDIF
 	ENDIF
 brelvik_ram_end:
+
+	; Tables read with the high byte fixed must not cross a page.
+	IF USE_SPRITES
+	IF sprite_buf&255
+	ERROR "runtime: sprite_buf must start a 256-byte page"
+	ENDIF
+	ENDIF
+	IF USE_MUSIC
+	IF ((music_chan&255)+11)>>8
+	ERROR "runtime: music_chan crosses a 256-byte page"
+	ENDIF
+	ENDIF

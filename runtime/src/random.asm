@@ -4,9 +4,15 @@
 ; its font included, may be used, changed and shipped inside any cartridge
 ; without conditions; it comes without warranty.
 ;
-; HL = pseudo-random number. The state steps through all 65536 values
+; random.asm: RANDOM.
+
+	IF USE_RANDOM
+; random: a pseudo-random number. The state steps through all 65536 values
 ; (x * 5 + $3619) and goes out through an invertible xorshift, so the
 ; results cover every value too; every frame adds 1 to the state.
+;   Out:   HL = the number
+;   Uses:  AF DE HL       Stack: 0
+;   Runs:  any
 random:
 	ld hl,(random_seed)
 	ld d,h
@@ -32,3 +38,4 @@ random:
 	xor h
 	ld h,a
 	ret
+	ENDIF

@@ -4,9 +4,13 @@
 ; its font included, may be used, changed and shipped inside any cartridge
 ; without conditions; it comes without warranty.
 ;
-;------------------------------------------------------------------------
-; Screen
-;------------------------------------------------------------------------
+; screen.asm: the screen modes (MODE 0 at start, MODE 1 and 2), the font
+; loader, CLS, and the display switch (SCREEN ENABLE / DISABLE).
+
+	IF USE_VRAM
+; ENASCR / DISSCR: the display on / off (blanked, the border colour shown).
+;   Uses:  AF BC          Stack: 6 + a frame
+;   Runs:  any
 ENASCR:
 	call nmi_off
 	ld a,(vdp_r1)
@@ -16,6 +20,11 @@ DISSCR:
 	call nmi_off
 	ld a,(vdp_r1)
 	and $bf
+	ENDIF
+; set_r1: VDP register 1 and its copy, then closes the bracket.
+;   In:    A = value
+;   Uses:  AF BC          Stack: 4 + a frame
+;   Runs:  bracketed (it closes the bracket)
 set_r1:
 	ld (vdp_r1),a
 	ld b,a
@@ -23,19 +32,26 @@ set_r1:
 	call vdp_reg
 	jp nmi_on
 
+	IF USE_TEXT
+; cls: the name table filled with blanks (32), the cursor at its start.
+;   Out:   cursor = $1800
+;   Uses:  AF BC E HL     Stack: 12 + a frame
+;   Runs:  any
 cls:
 	call nmi_off
-	call clear_names
-	jp nmi_on
-
-clear_names:
 	ld hl,$1800
 	ld (cursor),hl
 	ld bc,$0300
 	ld e,32
-	jp vram_fill
+	call vram_fill
+	jp nmi_on
+	ENDIF
 
-; HL = table of 8 register values (register 1 as it will be at the end).
+; mode_registers: VDP registers 0-7 from a table, the display blanked
+; (register 1 without its display bit, kept in vdp_r1).
+;   In:    HL = the eight values
+;   Uses:  AF BC HL       Stack: 2
+;   Runs:  bracketed
 mode_registers:
 	ld c,0
 .reg:
@@ -58,10 +74,18 @@ mode_registers:
 
 mode_graphics2_regs:
 	db $02,R1_ON,$06,$ff,$03,$36,$07,$01
+	IF USE_MODES
 mode_graphics1_regs:
 	db $00,R1_ON,$06,$80,$00,$36,$07,$01
+	ENDIF
 
-; MODE 0: Graphics II, the font in all three thirds.
+; mode_0: MODE 0, Graphics II with the font in all three thirds; mode_1:
+; MODE 1, the Graphics II bitmap (name table 0-255 in each third, patterns
+; and colours cleared); mode_2: MODE 2, Graphics I with the font. Each hides
+; the sprites and clears the name table (32; MODE 1: the bitmap's names).
+;   Out:   cursor = $1800; mode bits 1-0 = the mode
+;   Uses:  AF BC DE HL    Stack: 16 + a frame
+;   Runs:  any (blanks the display while it works; on at the end)
 mode_0:
 	call nmi_off
 	ld a,(mode)
@@ -85,7 +109,7 @@ mode_0:
 	call load_font
 	jp mode_finish
 
-; MODE 1: Graphics II bitmap, name table 0-255 in each third.
+	IF USE_MODES
 mode_1:
 	call nmi_off
 	ld a,(mode)
@@ -118,7 +142,6 @@ mode_1:
 	jr nz,.third
 	jr mode_display_on
 
-; MODE 2: Graphics I with the font.
 mode_2:
 	call nmi_off
 	ld a,(mode)
@@ -137,6 +160,7 @@ mode_2:
 	ld bc,32
 	ld e,TEXT_COLOR
 	call vram_fill
+	ENDIF
 mode_finish:
 	call sprites_hide
 	ld hl,$1800
@@ -149,7 +173,10 @@ mode_display_on:
 	or $40
 	jp set_r1
 
-; DE = VRAM address of character 32. Only with the display blanked.
+; load_font: the font (characters 32-127) into a pattern table.
+;   In:    DE = VRAM address of character 32
+;   Uses:  AF BC DE HL    Stack: 12 + a frame (between 256-byte blocks)
+;   Runs:  display blanked; bracketed
 load_font:
 	ld hl,brelvik_font
 	ex de,hl

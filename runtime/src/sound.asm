@@ -4,9 +4,16 @@
 ; its font included, may be used, changed and shipped inside any cartridge
 ; without conditions; it comes without warranty.
 ;
-;------------------------------------------------------------------------
-; Sound chips
-;------------------------------------------------------------------------
+; sound.asm: the sound chips. Silence at start, and SOUND: the SN76489 on
+; ColecoVision and SG-1000 (sn76489_*), the AY-3-8910 on MSX and the Super
+; Game Module (ay3_*). A routine for a chip the machine lacks does nothing.
+; With the music player, SOUND on a tone channel takes it from the player
+; when the mode leaves it to SOUND (music_claim).
+
+; sound_init: every channel silent; on the AY-3-8910 the three tones on and
+; noise off in the mixer, so SOUND needs only a volume.
+;   Uses:  AF E           Stack: 2
+;   Runs:  start-up
 sound_init:
 	IF HAS_SN
 	ld a,$9f
@@ -19,7 +26,7 @@ sound_init:
 	out (SN_PORT),a
 	ENDIF
 	IF HAS_AY
-	ld a,7			; tones on, noise off: SOUND needs only a volume
+	ld a,7
 	ld e,$b8
 	call ay_write
 	ld a,8
@@ -33,29 +40,41 @@ sound_init:
 	ret
 
 	IF HAS_AY
-; A = register, E = value. On MSX the mixer keeps port A input, B output.
+; ay_write: an AY-3-8910 register. On MSX the mixer (7) keeps port A input
+; and B output; after a mixer write the music player looks at it again.
+;   In:    A = register, E = value
+;   Uses:  AF             Stack: 0
+;   Runs:  bracketed, or in the frame interrupt
 ay_write:
 	out (AY_ADDR),a
-	IF MSX
 	cp 7
 	jr nz,.plain
+	IF USE_MUSIC
+	ld a,$ff
+	ld (music_mix_seen),a
+	ENDIF
 	ld a,e
+	IF MSX
 	and $3f
 	or $80
+	ENDIF
 	out (AY_DATA),a
 	ret
 .plain:
-	ENDIF
 	ld a,e
 	out (AY_DATA),a
 	ret
 	ENDIF
 
-; A = $80/$a0/$c0 (channel), HL = tone period.
+	IF USE_SOUND
+; sn76489_freq: SOUND 0-2, the tone period.
+;   In:    A = $80 / $A0 / $C0 (the channel), HL = period (10 bits used)
+;   Uses:  AF BC HL       Stack: 8 + a frame
+;   Runs:  any
 sn76489_freq:
 	IF HAS_SN
 	call nmi_off
-	IF BRELVIK_MUSIC_PLAYER
+	IF USE_MUSIC
 	IF HAS_AY
 	ELSE
 	ld b,a
@@ -88,10 +107,13 @@ sn76489_freq:
 	ret
 	ENDIF
 
-; A = volume 0-15 (15 loudest), B = $90/$b0/$d0/$f0 (channel).
+; sn76489_vol: SOUND 0-3, the volume.
+;   In:    A = volume 0-15 (15 loudest), B = $90 / $B0 / $D0 / $F0 (channel)
+;   Uses:  AF C           Stack: 8 + a frame
+;   Runs:  any
 sn76489_vol:
 	IF HAS_SN
-	IF BRELVIK_MUSIC_PLAYER
+	IF USE_MUSIC
 	IF HAS_AY
 	ELSE
 	call nmi_off
@@ -115,7 +137,10 @@ sn76489_vol:
 	ENDIF
 	ret
 
-; A = noise control (bit 2 white noise, bits 1-0 rate).
+; sn76489_control: SOUND 3, the noise control.
+;   In:    A = control (bit 2 white noise, bits 1-0 rate)
+;   Uses:  AF             Stack: 0
+;   Runs:  any
 sn76489_control:
 	IF HAS_SN
 	and 7
@@ -124,11 +149,14 @@ sn76489_control:
 	ENDIF
 	ret
 
-; A = first register, HL = value: low byte there, high byte in the next.
+; ay3_freq: SOUND 5-8, a 16-bit value into two registers.
+;   In:    A = first register, HL = value: low byte there, high byte next
+;   Uses:  AF BC E        Stack: 8 + a frame
+;   Runs:  any
 ay3_freq:
 	IF HAS_AY
 	call nmi_off
-	IF BRELVIK_MUSIC_PLAYER
+	IF USE_MUSIC
 	ld b,a
 	srl a			; 0-2: tone periods
 	call music_claim
@@ -146,14 +174,17 @@ ay3_freq:
 	ret
 	ENDIF
 
-; A = value, B = register.
+; ay3_reg: SOUND 5-9, one register.
+;   In:    A = value, B = register (0-15)
+;   Uses:  AF B E         Stack: 8 + a frame
+;   Runs:  any
 ay3_reg:
 	IF HAS_AY
 	call nmi_off
 	ld e,a
 	ld a,b
 	and 15
-	IF BRELVIK_MUSIC_PLAYER
+	IF USE_MUSIC
 	ld b,a
 	sub 8			; 8-10: volumes
 	jr nc,.claim
@@ -167,4 +198,5 @@ ay3_reg:
 	jp nmi_on
 	ELSE
 	ret
+	ENDIF
 	ENDIF

@@ -4,10 +4,22 @@
 ; its font included, may be used, changed and shipped inside any cartridge
 ; without conditions; it comes without warranty.
 ;
-;------------------------------------------------------------------------
-; Sprites
-;------------------------------------------------------------------------
-; Stack: index, y, x, pattern; A = colour.
+; sprites.asm: SPRITE and the frame's copy of the sprite attributes. SPRITE
+; writes a RAM copy of the attribute table (sprite_buf, at the start of a
+; 256-byte page); the frame interrupt copies the sprites in use to $1B00.
+; With flicker on (mode bit 2 clear) the copy starts one sprite further
+; each frame, over the sprites in use, so more than four on a line take
+; turns; the slots from the last sprite in use on hold hidden entries.
+; Without the group, every MODE just hides the 32 sprites in VRAM.
+
+	IF USE_SPRITES
+; update_sprite: SPRITE index, y, x, pattern, colour.
+;   In:    stack: index, y, x, pattern (each in the high byte of a word);
+;          A = colour
+;   Out:   the four words taken off the stack; sprite index & 31 set in the
+;          RAM copy, sprite_top raised to cover it
+;   Uses:  AF BC DE HL    Stack: 0
+;   Runs:  any (no VDP access)
 update_sprite:
 	ld c,a
 	pop hl
@@ -20,174 +32,196 @@ update_sprite:
 	pop af			; index
 	push hl
 	and 31
+	add a,a
+	add a,a
+	ld l,a			; the sprite's place in the copy
+	add a,4
 	ld h,a
-	inc a
-	ld l,a
 	ld a,(sprite_top)
-	cp l
+	cp h
 	jr nc,.top_ok
-	ld a,l
+	ld a,h
 	ld (sprite_top),a
 .top_ok:
-	ld a,h
-	add a,a
-	add a,a
-	ld l,a
-	ld h,0
-	push de
-	ld de,sprite_buf
-	add hl,de
-	pop de
+	ld h,sprite_buf>>8
 	ld (hl),d
-	inc hl
+	inc l
 	ld (hl),e
-	inc hl
+	inc l
 	ld (hl),b
-	inc hl
+	inc l
 	ld (hl),c
 	ld a,1
 	ld (sprites_dirty),a
 	ret
 
-; All sprites hidden (y = $D1), in RAM and in VRAM.
-sprites_hide:
-	ld hl,sprite_buf
-	ld b,32
-.entry:
-	ld (hl),$d1
-	inc hl
-	ld (hl),0
-	inc hl
-	ld (hl),0
-	inc hl
-	ld (hl),0
-	inc hl
-	djnz .entry
-	xor a
-	ld (sprite_top),a
-	ld (flicker_pos),a
-	inc a
-	ld (sprites_dirty),a
-	jp sprites_slow
-
-; The order of the attribute table this frame: HL = first part, B = its
-; length; DE = second part, A = its length (may be 0). With flicker the
-; table starts one sprite further each frame, cycling over the sprites in
-; use, so more than four on a line take turns.
-sprite_order:
+; sprite_turn: the first sprite of this frame's copy; with flicker on, one
+; further than last frame's, over the sprites in use.
+;   In:    B = 4 * the sprites in use (not 0)
+;   Out:   A = E = 4 * the first sprite (0 with flicker off), Z when 0
+;   Uses:  AF E HL        Stack: 0
+sprite_turn:
 	ld a,(mode)
 	and 4
-	jr z,.flicker
-	ld hl,sprite_buf
-	ld b,128
-	xor a
-	ret
-.flicker:
-	ld a,(flicker_pos)
-	ld c,a
-	inc a
-	ld hl,sprite_top
-	cp (hl)
+	jr nz,.off
+	ld hl,flicker_pos
+	ld a,(hl)
+	ld e,a
+	add a,4
+	cp b
 	jr c,.keep
 	xor a
 .keep:
-	ld (flicker_pos),a
-	ld a,c
-	add a,a
-	add a,a
-	ld e,a
-	ld d,0
-	ld hl,sprite_buf
-	add hl,de
-	neg
-	add a,128
-	ld b,a
+	ld (hl),a
 	ld a,e
-	ld de,sprite_buf
-	ret
-
-; NC when the table must go out this frame: it changed, or flicker
-; rotates it (on, with two or more sprites in use). Used where the copy is
-; slow (a frame's work run late, during a long video routine).
-sprites_needed:
-	ld a,(mode)
-	and 4
-	jr nz,.fixed
-	ld a,(sprite_top)
-	cp 2
-	jr c,.fixed
 	or a
 	ret
-.fixed:
-	ld a,(sprites_dirty)
-	sub 1			; carry when 0
-	ret c
-	ld (sprites_dirty),a	; 0: taken
+.off:
+	xor a
+	ld e,a
 	ret
 
-; In the vertical blank: full speed. sprite_buf starts RAM, so it sits at
-; the start of a 256-byte page.
+; sprites_fast: the copy in the vertical blank, at full speed (OUTI).
+;   Uses:  AF BC DE HL    Stack: 4
+;   Runs:  in the frame interrupt, right after the frame flag
 sprites_fast:
-	xor a			; always out: cheaper here than the test
-	ld (sprites_dirty),a
-	out (VDP_CTRL),a	; write from $1B00
+	ld a,(sprite_top)
+	or a
+	ret z
+	ld b,a
+	xor a
+	out (VDP_CTRL),a	; writing from $1B00
 	ld a,$5b
 	out (VDP_CTRL),a
+	call sprite_turn
+	jr z,.in_order
+	; Sprites j to the last in use, then 0 to j - 1: two runs of the OUTI
+	; chain, the second entered from .second.
+	ld c,a
+	ld hl,.second
+	push hl
+	add a,a
+	neg
+	add a,outi_chain&255
+	ld e,a
+	adc a,outi_chain>>8
+	sub e
+	ld d,a			; the second run: 4j bytes
+	ld a,b
+	sub c
+	add a,a
+	neg
+	add a,outi_chain&255
+	ld l,a
+	adc a,outi_chain>>8
+	sub l
+	ld h,a
+	push hl			; the first run: the rest
+	ld h,sprite_buf>>8
+	ld l,c
 	ld c,VDP_DATA
-	ld hl,sprite_buf
-	ld a,(mode)
-	and 4
-	jp nz,outi_chain	; flicker off: the table as it is
-	ld a,(flicker_pos)
-	ld b,a
-	inc a
-	ld hl,sprite_top
-	cp (hl)
-	jr c,.keep
-	xor a
-.keep:
-	ld (flicker_pos),a
-	ld hl,sprite_buf
+	ret
+.second:
+	ld l,sprite_buf&255
+	push de
+	ret
+.in_order:
 	ld a,b
 	add a,a
-	add a,a
-	jp z,outi_chain		; starting at sprite 0: one run
-	ld l,a			; from sprite B to the end: 128 - 4 * B OUTIs
-	add a,a
-	ld e,a
-	ld d,0
-	ld ix,outi_chain
-	add ix,de
-	call .run
-	ld l,d			; then sprites 0 to B - 1: 4 * B OUTIs
-	ld a,e
 	neg
+	add a,outi_chain&255
 	ld e,a
-	ld ix,outi_chain
-	add ix,de
-.run:
-	jp (ix)
+	adc a,outi_chain>>8
+	sub e
+	ld d,a
+	push de
+	ld hl,sprite_buf
+	ld c,VDP_DATA
+	ret
 
-; 128 OUTIs in a row: entered part way for fewer.
+; outi_chain: 128 OUTIs in a row, entered 2 * (128 - n) bytes in for n.
 outi_chain:
 	times 128 outi
 	ret
 
-; Anywhere in the frame: 30 cycles or more a byte.
+; sprites_slow: the copy anywhere in the frame, 34 cycles a byte; only when
+; the table changed or flicker turns it (two sprites in use or more).
+;   Uses:  AF BC DE HL    Stack: 4
+;   Runs:  in the frame's work run late (frame_deferred), display on or off
 sprites_slow:
-	call sprites_needed
-	ret c
-	ld hl,$1b00
-	call vdp_setwrite
-	call sprite_order
-	ld c,VDP_DATA
-	call .out
+	ld a,(sprite_top)
 	or a
 	ret z
 	ld b,a
-	ex de,hl
+	ld a,(mode)
+	and 4
+	jr nz,.fixed
+	ld a,b
+	cp 8
+	jr nc,.copy
+.fixed:
+	ld a,(sprites_dirty)
+	or a
+	ret z
+.copy:
+	xor a
+	ld (sprites_dirty),a
+	ld hl,$1b00
+	call vdp_setwrite
+	call sprite_turn
+	ld h,sprite_buf>>8
+	ld l,e
+	ld a,b
+	sub e
+	ld b,a
+	ld c,VDP_DATA
+	call .out
+	ld a,e
+	or a
+	ret z
+	ld b,a
+	ld l,sprite_buf&255
 .out:
 	outi
 	nop
 	jp nz,.out
 	ret
+	ENDIF
+
+; sprites_hide: every sprite hidden (y = $D1), in VRAM and in the RAM copy.
+;   Uses:  AF BC D HL     Stack: 0
+;   Runs:  bracketed; 30 cycles or more a byte
+sprites_hide:
+	IF USE_SPRITES
+	ld hl,sprite_buf
+	ld b,32
+.entry:
+	ld (hl),$d1
+	inc l
+	ld (hl),0
+	inc l
+	ld (hl),0
+	inc l
+	ld (hl),0
+	inc l
+	djnz .entry
+	xor a
+	ld (sprite_top),a
+	ld (flicker_pos),a
+	ENDIF
+	ld hl,$1b00
+	call vdp_setwrite
+	ld d,32
+.vram:
+	ld hl,sprite_hidden
+	ld bc,$0400+VDP_DATA
+.byte:
+	outi
+	nop
+	jp nz,.byte
+	dec d
+	jr nz,.vram
+	ret
+
+sprite_hidden:
+	db $d1,0,0,0

@@ -4,9 +4,10 @@
 ; its font included, may be used, changed and shipped inside any cartridge
 ; without conditions; it comes without warranty.
 ;
-;------------------------------------------------------------------------
-; Start-up
-;------------------------------------------------------------------------
+; startup.asm: from reset to the program's first line. The machine set up,
+; RAM cleared, the VDP in MODE 0 with the font, sound silent, the frame
+; interrupt running; then it jumps to brelvik_main, the generated code.
+
 brelvik_start:
 	di
 	IF SGM
@@ -171,8 +172,11 @@ brelvik_start:
 	jp brelvik_main
 
 	IF SG1000
-; Counts loop passes between two frame flags: about 1810 at 60 Hz, 2160
-; at 50 Hz. A = 1 for 60 Hz.
+; sg_measure_hz: whether the machine runs at 60 Hz, from the loop passes
+; between two frame flags (about 1810 at 60 Hz, 2160 at 50 Hz).
+;   Out:   A = 1 at 60 Hz, 0 at 50 Hz
+;   Uses:  AF DE HL        Stack: 0
+;   Runs:  start-up only (frame interrupt off)
 sg_measure_hz:
 	in a,(VDP_CTRL)
 .wait1:

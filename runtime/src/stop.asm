@@ -4,20 +4,11 @@
 ; its font included, may be used, changed and shipped inside any cartridge
 ; without conditions; it comes without warranty.
 ;
-; Brelvik runtime library, second half: the stop loop a program reaches
-; after its last line, image padding, and the runtime's RAM.
-; With bank switching this file lands after the last bank and emits no
-; byte: only the RAM reservations below.
-;
-; RAM (from the start of RAM; the compiler's variables follow):
-;   sprite_buf 128   sprite attributes, copied to $1B00 every frame
-;   cursor 2, frame 2, read_pointer 2
-;   joy1_data joy2_data key1_data key2_data ntsc mode music_mode
-;   music_playing vdp_r1 vdp_busy frame_pending in_hook flicker_pos
-;   sprite_top sprites_dirty (1 each), random_seed 2, pl_bits 1 = 152 bytes
-;   with the music player 23 more (music_ptr ... music_noise_last), and
-;   2 more with bank switching (music_bank music_window)
-; The stack grows down from the top of RAM (see the prologue).
+; stop.asm: the start of the epilogue, after the program's last line: the
+; stop loop a program reaches when it runs past its end, the check that the
+; program fits its cartridge, and the padding of the image. With bank
+; switching the epilogue lands after the last bank and emits no byte: only
+; the RAM reservations of ram.asm.
 
 	IF BRELVIK_BANK_SWITCHING
 	ELSE

@@ -4,10 +4,17 @@
 ; its font included, may be used, changed and shipped inside any cartridge
 ; without conditions; it comes without warranty.
 ;
-;------------------------------------------------------------------------
-; Tables in VRAM
-;------------------------------------------------------------------------
-; Stack: first number; A = count (0 = 256); HL = data.
+; tables.asm: DEFINE CHAR, COLOR, SPRITE and their PLETTER forms, DEFINE
+; VRAM PLETTER, and SCREEN with a block (CPYBLK).
+
+	IF USE_DEFINE
+; define_char / define_color: DEFINE CHAR / DEFINE COLOR. count * 8 bytes to
+; the pattern / colour table at first * 8, in MODE 0 to all three thirds; in
+; MODE 2 define_color copies count bytes to $2000 + first.
+;   In:    stack: first (16 bits); A = count (0 = 256); HL = data
+;   Out:   first taken off the stack
+;   Uses:  AF BC DE HL    Stack: 18 + a frame
+;   Runs:  any
 define_char:
 	pop bc
 	pop de
@@ -46,7 +53,11 @@ define_color:
 	call LDIRVM
 	jp nmi_on
 
-; Copies to DE, and in MODE 0 also to DE + $0800 and DE + $1000.
+; define_in_thirds: LDIRVM to DE, and in MODE 0 also to DE + $0800 and
+; DE + $1000; then closes the bracket.
+;   In:    HL = source, DE = VRAM address, BC = count
+;   Uses:  AF BC DE HL    Stack: 14 + a frame
+;   Runs:  bracketed (it closes the bracket)
 define_in_thirds:
 	ld a,(mode)
 	and 3
@@ -75,7 +86,14 @@ define_in_thirds:
 	call LDIRVM
 	jp nmi_on
 
-; DE = first, A = count (0 = 256) -> DE = first * 8, BC = count * 8.
+	ENDIF
+
+	IF USE_DEFINE|USE_COMPRESSION
+; table_span: the place and size of count characters.
+;   In:    DE = first, A = count (0 = 256)
+;   Out:   DE = first * 8, BC = count * 8
+;   Uses:  AF BC DE       Stack: 2
+;   Runs:  any
 table_span:
 	push hl
 	ld l,a
@@ -97,8 +115,15 @@ table_span:
 	pop hl
 	ret
 
-; Stack: first sprite; A = count; HL = data. Kept inside the sprite
-; pattern table ($3800-$3FFF, 64 sprites).
+	ENDIF
+
+	IF USE_DEFINE
+; define_sprite: DEFINE SPRITE. count * 32 bytes to $3800 + first * 32,
+; kept inside the sprite pattern table ($3800-$3FFF, 64 sprites).
+;   In:    stack: first (16 bits); A = count; HL = data
+;   Out:   first taken off the stack
+;   Uses:  AF BC DE HL    Stack: 10 + a frame
+;   Runs:  any
 define_sprite:
 	pop bc
 	pop de
@@ -144,7 +169,16 @@ define_sprite:
 .none:
 	jp nmi_on
 
-; Stack: first number; A = count; HL = Pletter data.
+	ENDIF
+
+	IF USE_COMPRESSION
+; define_char_unpack / define_color_unpack: DEFINE CHAR / COLOR PLETTER,
+; the data decoded from a Pletter stream and placed as define_char /
+; define_color place it.
+;   In:    stack: first (16 bits); A = count (0 = 256); HL = Pletter data
+;   Out:   first taken off the stack
+;   Uses:  AF BC DE HL    Stack: 20 + pletter_vram
+;   Runs:  any
 define_char_unpack:
 	pop bc
 	pop de
@@ -177,6 +211,11 @@ define_color_unpack:
 	call pletter_safe
 	jp nmi_on
 
+; unpack_in_thirds: pletter_safe to DE, and in MODE 0 also to DE + $0800
+; and DE + $1000; then closes the bracket.
+;   In:    HL = Pletter data, DE = VRAM address
+;   Uses:  AF BC DE HL    Stack: 8 + pletter_safe
+;   Runs:  bracketed (it closes the bracket)
 unpack_in_thirds:
 	ld a,(mode)
 	and 3
@@ -201,12 +240,19 @@ unpack_in_thirds:
 	call pletter_safe
 	jp nmi_on
 
-; HL = Pletter data, DE = VRAM address.
+; unpack: DEFINE VRAM PLETTER: a Pletter stream decoded into VRAM.
+;   In:    HL = Pletter data, DE = VRAM address
+;   Uses:  AF BC DE HL    Stack: 4 + pletter_safe
+;   Runs:  any
 unpack:
 	call nmi_off
 	call pletter_safe
 	jp nmi_on
 
+; pletter_safe: pletter_vram with IX and IY kept.
+;   In:    HL = Pletter data, DE = VRAM address
+;   Uses:  AF BC DE HL    Stack: 6 + pletter_vram
+;   Runs:  bracketed
 pletter_safe:
 	push ix
 	push iy
@@ -215,7 +261,16 @@ pletter_safe:
 	pop ix
 	ret
 
-; Stack: source, VRAM address, width, height; A = source row length.
+	ENDIF
+
+	IF USE_BLOCKS
+; CPYBLK: SCREEN with a block. height rows of width bytes to the name table
+; (rows 32 bytes apart), from rows of the given length in the source.
+;   In:    stack: source, VRAM address, width (high byte), height (high
+;          byte); A = source row length
+;   Out:   the four values taken off the stack
+;   Uses:  AF BC DE HL    Stack: 12 + a frame
+;   Runs:  any; 34 cycles a byte (display on or off)
 CPYBLK:
 	ld e,a
 	pop hl
@@ -260,3 +315,4 @@ CPYBLK:
 	djnz .row
 .done:
 	jp nmi_on
+	ENDIF

@@ -4,11 +4,15 @@
 ; its font included, may be used, changed and shipped inside any cartridge
 ; without conditions; it comes without warranty.
 ;
-;------------------------------------------------------------------------
-; Text and numbers
-;------------------------------------------------------------------------
-; HL = cursor made an address inside the name table: positions 0-767 and
-; addresses $1800-$1AFF both work, anything else is taken modulo 768.
+; text.asm: PRINT. Strings and numbers at the cursor, inside the name table.
+
+	IF USE_CURSOR
+; cursor_address: the cursor made an address inside the name table:
+; positions 0-767 and addresses $1800-$1AFF both work, anything else is
+; taken modulo 768.
+;   Out:   HL = cursor = the address
+;   Uses:  AF HL          Stack: 0
+;   Runs:  any
 cursor_address:
 	ld hl,(cursor)
 	ld a,h
@@ -24,7 +28,32 @@ cursor_address:
 	ld (cursor),hl
 	ret
 
-; HL = text, A = length.
+; cursor_store: a new cursor, brought back into the name table.
+;   In:    HL = cursor, $1800-$1DFF
+;   Out:   cursor = HL = the address inside $1800-$1AFF
+;   Uses:  AF HL          Stack: 2
+;   Runs:  any
+cursor_store:
+	ld a,h
+	cp $1b
+	jr c,.ok
+	push bc
+	ld bc,-$0300
+	add hl,bc
+	pop bc
+.ok:
+	ld (cursor),hl
+	ret
+
+	ENDIF
+
+	IF USE_TEXT
+; print_string: the string's bytes into the name table at the cursor,
+; wrapping from $1AFF to $1800.
+;   In:    HL = text, A = length (0: nothing)
+;   Out:   cursor advanced by the length
+;   Uses:  AF BC DE HL    Stack: 10 + a frame
+;   Runs:  any; 34 cycles a byte (display on or off)
 print_string:
 	or a
 	ret z
@@ -72,21 +101,13 @@ print_string:
 	add hl,bc
 	call cursor_store
 	jp nmi_on
+	ENDIF
 
-; HL = new cursor, brought back into the name table.
-cursor_store:
-	ld a,h
-	cp $1b
-	jr c,.ok
-	push bc
-	ld bc,-$0300
-	add hl,bc
-	pop bc
-.ok:
-	ld (cursor),hl
-	ret
-
-; A = character at the cursor, which advances.
+	IF USE_NUMBERS
+; put_char: one character at the cursor, which advances.
+;   In:    A = character
+;   Uses:  AF             Stack: 6
+;   Runs:  bracketed
 put_char:
 	push hl
 	push af
@@ -99,14 +120,24 @@ put_char:
 	pop hl
 	ret
 
-; HL = value, printed without leading zeros.
+; print_number: the value in decimal, without leading zeros or blanks.
+;   In:    HL = value
+;   Out:   cursor advanced by the digits
+;   Uses:  AF BC DE HL    Stack: 12 + a frame
+;   Runs:  any
 print_number:
 	call nmi_off
 	ld b,0
 	jr print_digits
 
-; HL = value, C = fill character; exactly 1 to 5 characters, right-aligned.
-; Entered inside the bracket; closes it.
+; print_number1 ... print_number5: exactly that many characters, right-
+; aligned, the free places filled with C; a longer value shows its lowest
+; digits.
+;   In:    HL = value, B = 2 (as the compiler writes it, unused), C = fill
+;          (32 blank, 48 zero)
+;   Out:   cursor advanced by the width
+;   Uses:  AF BC DE HL    Stack: 12 + a frame
+;   Runs:  entered inside the bracket (after nmi_off); closes it
 print_number1:
 	ld b,1
 	jr print_digits
@@ -122,7 +153,8 @@ print_number4:
 print_number5:
 	ld b,5
 
-; HL = value, B = width (0: as many as needed), C = fill.
+; print_digits: the digits of HL; B = width (0: as many as needed), C =
+; fill. Entered inside the bracket; closes it. Uses AF BC DE HL.
 print_digits:
 	push ix
 	ld ix,number_powers
@@ -185,3 +217,4 @@ print_digits:
 
 number_powers:
 	dw 10000,1000,100,10,1
+	ENDIF

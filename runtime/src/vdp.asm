@@ -4,9 +4,19 @@
 ; its font included, may be used, changed and shipped inside any cartridge
 ; without conditions; it comes without warranty.
 ;
-;------------------------------------------------------------------------
-; The bracket around video access from the main program
-;------------------------------------------------------------------------
+; vdp.asm: access to the VDP. The bracket that keeps the frame interrupt's
+; VDP traffic out of the main program's (nmi_off, nmi_on), the primitives
+; every video routine builds on, VRAM fills, and the raw routines the
+; generated code calls inside the bracket (LDIRVM, WRTVRM, RDVRM, WRTVDP).
+;
+; "+ a frame" in a Stack line: a frame that came meanwhile runs inside the
+; routine (frame_deferred), which takes FRAME_STACK bytes more, plus what
+; the frame hook takes.
+
+; nmi_off (also NMI_OFF): opens the bracket around VDP access; a frame that
+; comes meanwhile waits (its work runs in nmi_on).
+;   Uses:  nothing        Stack: 2
+;   Runs:  any; leaves interrupts off on SG-1000 and MSX
 nmi_off:
 	IF COLECO
 	ELSE
@@ -18,6 +28,10 @@ nmi_off:
 	pop af
 	ret
 
+; nmi_on (also NMI_ON): closes the bracket and runs the frame that came
+; inside it, if one did.
+;   Uses:  nothing        Stack: 4 + a frame
+;   Runs:  bracketed; on SG-1000 and MSX interrupts are on afterwards
 nmi_on:
 	push af
 	IF COLECO
@@ -44,8 +58,11 @@ nmi_on:
 	ret
 	ENDIF
 
-; Inside a bracket: lets a frame that came meanwhile do its work. The VDP
-; address is lost afterwards; callers set it again.
+; vdp_yield: inside a bracket, lets a frame that came meanwhile do its
+; work; outside one it does nothing. The VDP address is lost afterwards:
+; callers set it again.
+;   Uses:  nothing        Stack: 6 + a frame
+;   Runs:  any
 vdp_yield:
 	push af
 	ld a,(vdp_busy)
@@ -58,7 +75,10 @@ vdp_yield:
 	pop af
 	ret
 
-; Same, for loops that need the display blanked.
+; vdp_yield_blank: vdp_yield, for loops that need the display blanked: the
+; frame's work may have turned it on (the frame hook), so it is blanked again.
+;   Uses:  AF             Stack: 8 + a frame
+;   Runs:  display blanked; bracketed
 vdp_yield_blank:
 	call vdp_yield
 	push bc
@@ -70,10 +90,10 @@ vdp_yield_blank:
 	pop bc
 	ret
 
-;------------------------------------------------------------------------
-; VDP primitives (callers hold the bracket)
-;------------------------------------------------------------------------
-; HL = VRAM address to write from. Changes A.
+; vdp_setwrite / vdp_setread: the VDP's address for writing / reading.
+;   In:    HL = VRAM address
+;   Uses:  AF             Stack: 0
+;   Runs:  bracketed; a read needs a few cycles before the first byte
 vdp_setwrite:
 	ld a,l
 	out (VDP_CTRL),a
@@ -83,7 +103,6 @@ vdp_setwrite:
 	out (VDP_CTRL),a
 	ret
 
-; HL = VRAM address to read from. Changes A.
 vdp_setread:
 	ld a,l
 	out (VDP_CTRL),a
@@ -92,7 +111,11 @@ vdp_setread:
 	out (VDP_CTRL),a
 	ret
 
-; B = value, C = register. Changes A.
+; vdp_reg: writes a VDP register (vdp_r1, the copy of register 1, is the
+; caller's to keep).
+;   In:    B = value, C = register
+;   Uses:  AF             Stack: 0
+;   Runs:  bracketed
 vdp_reg:
 	ld a,b
 	out (VDP_CTRL),a
@@ -101,8 +124,76 @@ vdp_reg:
 	out (VDP_CTRL),a
 	ret
 
-; HL = RAM source, DE = VRAM address, BC = count (0: nothing). 30 cycles a
-; byte at least, safe with the display on.
+	IF USE_VRAM_FILL
+; vram_fill: fills VRAM, 29 cycles or more a byte.
+;   In:    HL = VRAM address, BC = count (0: nothing), E = byte
+;   Out:   HL = the address of the last 256-byte block begun
+;   Uses:  AF BC HL       Stack: 8 + a frame (between blocks)
+;   Runs:  display on or off; bracketed
+vram_fill:
+	ld a,b
+	or c
+	ret z
+.chunk:
+	call vdp_setwrite
+	ld a,b
+	or a
+	jr z,.last
+	push bc
+	ld b,0
+	call .fill
+	pop bc
+	inc h
+	dec b
+	ld a,b
+	or c
+	ret z
+	call vdp_yield
+	jr .chunk
+.last:
+	ld b,c
+.fill:
+	ld a,e
+.byte:
+	out (VDP_DATA),a
+	nop
+	nop
+	djnz .byte
+	ret
+	ENDIF
+
+; vram_fill_fast: fills whole 256-byte blocks at full speed.
+;   In:    HL = VRAM address (a multiple of 256), B = blocks, E = byte
+;   Out:   HL past the last block, B = 0
+;   Uses:  AF B H         Stack: 10 + a frame (between blocks)
+;   Runs:  display blanked; bracketed
+vram_fill_fast:
+	call vdp_setwrite
+	push bc
+	ld a,e
+	ld b,32
+.byte:
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	djnz .byte
+	pop bc
+	inc h
+	call vdp_yield_blank
+	djnz vram_fill_fast
+	ret
+
+	IF USE_LDIRVM
+; LDIRVM: copies RAM or ROM to VRAM, 29 cycles or more a byte.
+;   In:    HL = source, DE = VRAM address, BC = count (0: nothing)
+;   Out:   HL past the source
+;   Uses:  AF BC DE HL    Stack: 8 + a frame (between 256-byte blocks)
+;   Runs:  display on or off; bracketed
 LDIRVM:
 	ld a,b
 	or c
@@ -139,8 +230,13 @@ LDIRVM:
 	nop
 	jp nz,.part
 	ret
+	ENDIF
 
-; HL = VRAM address, A = byte.
+	IF USE_VRAM
+; WRTVRM: writes one VRAM byte.
+;   In:    HL = VRAM address, A = byte
+;   Uses:  AF             Stack: 2
+;   Runs:  bracketed
 WRTVRM:
 	push af
 	call vdp_setwrite
@@ -148,7 +244,11 @@ WRTVRM:
 	out (VDP_DATA),a
 	ret
 
-; HL = VRAM address; A = byte read.
+; RDVRM: reads one VRAM byte.
+;   In:    HL = VRAM address
+;   Out:   A = byte
+;   Uses:  AF             Stack: 2
+;   Runs:  bracketed
 RDVRM:
 	call vdp_setread
 	ex (sp),hl		; the VDP fetches the byte meanwhile
@@ -156,7 +256,10 @@ RDVRM:
 	in a,(VDP_DATA)
 	ret
 
-; B = value, C = register.
+; WRTVDP: writes VDP register C & 7 (the copy of register 1 kept).
+;   In:    B = value, C = register
+;   Uses:  AF C           Stack: 0
+;   Runs:  bracketed
 WRTVDP:
 	ld a,c
 	and 7
@@ -167,58 +270,4 @@ WRTVDP:
 	ld (vdp_r1),a
 .not_r1:
 	jp vdp_reg
-
-; HL = VRAM address, BC = count, E = byte. Safe with the display on.
-vram_fill:
-	ld a,b
-	or c
-	ret z
-.chunk:
-	call vdp_setwrite
-	ld a,b
-	or a
-	jr z,.last
-	push bc
-	ld b,0
-	call .fill
-	pop bc
-	inc h
-	dec b
-	ld a,b
-	or c
-	ret z
-	call vdp_yield
-	jr .chunk
-.last:
-	ld b,c
-.fill:
-	ld a,e
-.byte:
-	out (VDP_DATA),a
-	nop
-	nop
-	djnz .byte
-	ret
-
-; HL = VRAM address (multiple of 256), B = number of 256-byte blocks,
-; E = byte. Only with the display blanked.
-vram_fill_fast:
-	call vdp_setwrite
-	push bc
-	ld a,e
-	ld b,32
-.byte:
-	out (VDP_DATA),a
-	out (VDP_DATA),a
-	out (VDP_DATA),a
-	out (VDP_DATA),a
-	out (VDP_DATA),a
-	out (VDP_DATA),a
-	out (VDP_DATA),a
-	out (VDP_DATA),a
-	djnz .byte
-	pop bc
-	inc h
-	call vdp_yield_blank
-	djnz vram_fill_fast
-	ret
+	ENDIF

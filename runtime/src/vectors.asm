@@ -4,9 +4,9 @@
 ; its font included, may be used, changed and shipped inside any cartridge
 ; without conditions; it comes without warranty.
 ;
-;------------------------------------------------------------------------
-; Cartridge header and vectors
-;------------------------------------------------------------------------
+; vectors.asm: the cartridge header and the interrupt vectors, at the
+; addresses each machine needs; the first bytes of the image.
+
 	IF COLECO
 	org $8000
 	db $55,$aa		; no title screen
@@ -19,7 +19,7 @@
 	jp brelvik_rst		; RST $28
 	jp brelvik_rst		; RST $30
 	jp brelvik_int		; RST $38 / expansion interrupt
-	jp brelvik_nmi		; VDP frame interrupt
+	jp brelvik_nmi		; VDP frame interrupt (frame.asm)
 	db "BRELVIK/PRESENTS/2026"
 brelvik_rst:
 	ret
@@ -33,9 +33,10 @@ brelvik_int:
 	im 1
 	jp brelvik_start
 	times $0038-$ db $ff
-	push af			; frame interrupt
+	; The frame interrupt: AF here, the rest in frame_save_run.
+	push af
 	in a,(VDP_CTRL)		; acknowledge
-	call frame_save_run
+	call frame_run_fast
 	pop af
 	ei
 	reti
