@@ -43,7 +43,8 @@
 ;   ColecoVision  $7000-$73FF, stack from $7400
 ;   SG-1000       $C000-$C3FF, stack from $C400 ($C3FC with bank switching:
 ;                 the mapper registers mirror $C3FC-$C3FF)
-;   MSX           $E000 up, stack from $F380 (below the BIOS work area)
+;   MSX           $E000 up, stack from $F200; $F200-$F2FF: the sprites
+;                 (below the BIOS work area at $F380)
 ;   SGM           $2000-$7FFF (module RAM), stack from $8000
 ; The runtime's variables leave at least 56 bytes of stack inside the 210
 ; (243 with the music player) bytes the compiler keeps (runtime/check.sh).
@@ -209,7 +210,7 @@ BRELVIK_STACK:	equ $c400
 	ENDIF
 	IF MSX
 BRELVIK_RAM:	equ $e000
-BRELVIK_STACK:	equ $f380
+BRELVIK_STACK:	equ $f200
 	ENDIF
 
 RAM_BLOCKS:	equ (BRELVIK_STACK-BRELVIK_RAM)/32

@@ -140,13 +140,13 @@ STICK_SPLIT:	equ ((stick_table&255)+63)>>8
 KEYS_SPLIT:	equ ((cursor_key_table&255)+31)>>8
 
 read_controllers:
-	; joystick ports through PSG register 15 (port select) and 14
+	; The joystick ports through PSG registers 15 (port select) and 14: the
+	; port selected now first, then the other, which stays selected for the
+	; next frame.
 	ld a,15
 	out (AY_ADDR),a
 	in a,(AY_READ)
-	and $bf			; port 1
 	ld b,a
-	out (AY_DATA),a
 	ld a,14
 	out (AY_ADDR),a
 	in a,(AY_READ)
@@ -154,11 +154,17 @@ read_controllers:
 	ld a,15
 	out (AY_ADDR),a
 	ld a,b
-	or $40			; port 2
+	xor $40
 	out (AY_DATA),a
 	ld a,14
 	out (AY_ADDR),a
 	in a,(AY_READ)
+	bit 6,b
+	jr z,.port1_first
+	ld e,a			; port 2 was the first
+	ld a,d
+	ld d,e
+.port1_first:
 	; controller 2: joystick port 2
 	cpl
 	and 63
@@ -225,15 +231,14 @@ read_controllers:
 	or 4
 	out ($aa),a
 	in a,($a9)
-	and 4			; M, active low
-	jr z,.button2
+	ld b,a			; row 4: M in bit 2, active low
 	ld a,c
 	or 6
 	out ($aa),a
-	in a,($a9)
-	and 4			; GRAPH
+	in a,($a9)		; row 6: GRAPH in bit 2
+	and b
+	and 4
 	jr nz,.no_button2
-.button2:
 	set 7,e
 .no_button2:
 	ld a,e

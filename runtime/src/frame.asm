@@ -12,9 +12,9 @@
 ;   sprites_fast, sprites_slow              AF BC DE HL
 ;   read_controllers, music_tick            AF BC DE HL
 ;   the frame hook                          any register (BASIC code, ASM)
-; So the frame work saves AF, BC, DE and HL (the vector AF, frame_run_*
-; the rest), and frame_hook saves IX, IY and the alternate set around the
-; hook. On MSX the BIOS has saved every register before H.KEYI.
+; So the vector saves AF, BC, DE and HL around frame_work_fast (and
+; frame_deferred around frame_work_slow), and frame_hook saves IX, IY and
+; the alternate set around the hook. On MSX the BIOS has saved every register before H.KEYI.
 ; A frame that falls inside the main program's bracket (nmi_off) runs from
 ; nmi_on, through frame_deferred, with the sprites at the slow rate.
 
@@ -28,7 +28,7 @@ HOOKED:		equ frame_hook_end-frame_hook_body
 
 	IF COLECO
 ; brelvik_nmi: the VDP's frame interrupt (the NMI).
-;   Uses:  nothing        Stack: 2 + frame_run_fast
+;   Uses:  nothing        Stack: 8 + frame_work_fast
 brelvik_nmi:
 	push af
 	ld a,(vdp_busy)
@@ -37,7 +37,13 @@ brelvik_nmi:
 	inc a
 	ld (vdp_busy),a
 	in a,(VDP_CTRL)		; acknowledge
-	call frame_run_fast
+	push bc
+	push de
+	push hl
+	call frame_work_fast
+	pop hl
+	pop de
+	pop bc
 	pop af
 	retn
 .busy:
@@ -64,7 +70,7 @@ msx_keyi:
 ; frame_deferred: a frame that came while the main program used the VDP.
 ;   In:    inside the bracket (nmi_off); ColecoVision: frame_pending set
 ;   Out:   the bracket still held; ColecoVision: frame_pending 0
-;   Uses:  nothing        Stack: 2 + frame_run_slow
+;   Uses:  nothing        Stack: 8 + frame_work_slow
 ;   Runs:  display on or off; interrupts off
 frame_deferred:
 	push af
@@ -75,31 +81,14 @@ frame_deferred:
 	ld (vdp_busy),a
 	in a,(VDP_CTRL)		; acknowledge: the next NMI can come
 	ENDIF
-	call frame_run_slow
-	pop af
-	ret
-
-; frame_run_fast: the frame's work right after the frame flag (vertical
-; blank: the sprites go out at full speed); frame_run_slow: anywhere in the
-; frame. Each saves BC, DE and HL around frame_work_fast / frame_work_slow.
-;   In:    ColecoVision: vdp_busy = 1
-;   Out:   ColecoVision: vdp_busy = 0
-;   Uses:  AF             Stack: 8 + frame_work_*
-frame_run_fast:
-	push bc
-	push de
-	push hl
-	call frame_work_fast
-	jr frame_pop
-frame_run_slow:
 	push bc
 	push de
 	push hl
 	call frame_work_slow
-frame_pop:
 	pop hl
 	pop de
 	pop bc
+	pop af
 	ret
 
 ; frame_work_fast / frame_work_slow: the frame's work and the frame hook.

@@ -6,7 +6,7 @@
 ;
 ; music.asm: the music player. PLAY starts a piece (music_play); the frame
 ; interrupt plays it (music_tick): a row every tempo frames, and every frame
-; each channel's volume envelope, the drum and, on the AY-3-8910, the mixer.
+; each channel's volume envelope and the drum.
 ;
 ; A piece: one byte, the frames each row lasts, then rows of four bytes:
 ; three channel bytes (bits 5-0 the note, 1-62 from C2, 63 silence, 0
@@ -16,21 +16,24 @@
 ; music_mode: 0 leaves the chip to SOUND; 2 and 3 play the first two tone
 ; channels, 4 and 5 all three; odd values play the drums too. The channels
 ; the mode does not play are SOUND's (music_owned: those the player has).
+; Channels are named by their bit: 1, 2, 4.
 ;
-; Channel records, four bytes each at music_chan: the frames of the envelope
-; left (0: nothing to do until the next note), the low byte of the address
-; of this frame's volume in instrument_envelopes, the volume written last,
-; and the channel's last row byte (its note and instrument).
-CHAN_ENV:	equ 1
-CHAN_LAST:	equ 2
-CHAN_NOTE:	equ 3
+; The volumes of the instruments and drums, a frame each, are in one table
+; in one 256-byte page (envelopes), so a pointer into it is one byte. An
+; envelope ends with ENV_END, where its pointer stays.
+; Channel records, four bytes each at music_chan: the pointer of this
+; frame's volume, the volume written last, the channel's last row byte (its
+; note and instrument), one byte unused. music_drum: the drum's pointer.
+CHAN_LAST:	equ 1
+CHAN_NOTE:	equ 2
+ENV_END:	equ $80
 
 	IF USE_MUSIC
 
 	IF BRELVIK_BANK_SWITCHING
 ; music_play: PLAY of a piece in the fixed bank.
 ;   In:    HL = music
-;   Uses:  AF DE HL       Stack: 6 + a frame
+;   Uses:  AF BC DE HL    Stack: 6 + a frame
 ;   Runs:  any
 music_play:
 	xor a
@@ -39,7 +42,7 @@ music_play:
 ; program selects meanwhile.
 ;   In:    A = the bank of the music as BANK SELECT hands it to the mapper
 ;          (0: the fixed bank), HL = music
-;   Uses:  AF DE HL       Stack: 6 + a frame
+;   Uses:  AF BC DE HL    Stack: 6 + a frame
 ;   Runs:  any
 music_play_bank:
 	call nmi_off
@@ -52,7 +55,7 @@ music_play_bank:
 	ELSE
 ; music_play: PLAY label; PLAY OFF plays music_silence.
 ;   In:    HL = music
-;   Uses:  AF DE HL       Stack: 4 + a frame
+;   Uses:  AF BC DE HL    Stack: 4 + a frame
 ;   Runs:  any
 music_play:
 	call nmi_off
@@ -69,32 +72,27 @@ music_play:
 	ld a,1
 	ld (music_count),a
 	ld (music_playing),a
-	xor a
-	ld (music_drum_left),a
-	dec a
-	ld (music_mode_seen),a	; mode, owner and mixer looked at afresh
-	IF HAS_AY
-	ld (music_mix_seen),a
-	ENDIF
+	ld a,ENV_NONE&255
+	ld (music_drum),a
+	ld a,$ff
+	ld (music_mode_seen),a	; mode and owner looked at afresh
 	; No note on any channel; one whose envelope still runs is silenced.
 	ld hl,music_chan
-	ld e,3
+	ld d,envelopes>>8
+	ld b,3
 .channel:
-	ld a,(hl)
+	ld e,(hl)
+	ld a,(de)
 	or a
-	jr z,.quiet
-	ld (hl),1
-	inc l
+	jp m,.quiet
 	ld (hl),ENV_SILENCE&255
-	dec l
 .quiet:
-	inc l
 	inc l
 	inc l
 	ld (hl),0		; the note
 	inc l
-	dec e
-	jr nz,.channel
+	inc l
+	djnz .channel
 	jp nmi_on
 
 ; music_claim: SOUND is about to write tone channel A. A channel that the
@@ -153,10 +151,9 @@ ay_noise_off:
 	in a,(AY_READ)
 	or e
 	ld e,a
-	ld a,$ff
-	ld (music_mix_seen),a
 	ld a,7
-	jp ay_write
+	out (AY_ADDR),a
+	jp ay_write_mixer
 	ENDIF
 
 ; music_silence: a piece that stops at once (PLAY OFF).
@@ -165,7 +162,7 @@ music_silence:
 	db $fe,0,0,0
 
 ; music_tick: one frame of the player.
-;   Uses:  AF BC DE HL    Stack: 14
+;   Uses:  AF BC DE HL    Stack: 12
 ;   Runs:  in the frame interrupt
 music_tick:
 	ld a,(music_playing)
@@ -173,10 +170,12 @@ music_tick:
 	ret z
 	ld hl,music_count
 	dec (hl)
-	call z,music_row
+	jr nz,.mode
+	call music_row
 	ld a,(music_playing)	; the row may have ended the piece
 	or a
 	ret z
+.mode:
 	; The mode's channels, and the hand-over when they changed.
 	ld a,(music_mode)
 	ld hl,music_mode_seen
@@ -186,18 +185,15 @@ music_tick:
 	; written when it changed.
 	ld a,(music_owned)
 	ld b,a
-	ld d,instrument_envelopes>>8
+	ld d,envelopes>>8
 	srl b
 	jr nc,.channel1
 	ld hl,music_chan
-	ld a,(hl)
-	or a
-	jr z,.channel1
-	dec (hl)
-	inc l
 	ld e,(hl)
-	inc (hl)
 	ld a,(de)
+	or a
+	jp m,.channel1		; the envelope ended: its last volume holds
+	inc (hl)
 	inc l
 	cp (hl)
 	jr z,.channel1
@@ -216,14 +212,11 @@ music_tick:
 	srl b
 	jr nc,.channel2
 	ld hl,music_chan+4
-	ld a,(hl)
-	or a
-	jr z,.channel2
-	dec (hl)
-	inc l
 	ld e,(hl)
-	inc (hl)
 	ld a,(de)
+	or a
+	jp m,.channel2
+	inc (hl)
 	inc l
 	cp (hl)
 	jr z,.channel2
@@ -239,42 +232,192 @@ music_tick:
 	out (SN_PORT),a
 	ENDIF
 .channel2:
-	srl b
 	IF HAS_AY
-	jp nc,drum_output_b	; C is SOUND's: the drum goes through B
+	srl b
+	jr nc,.drum_b		; C is SOUND's: the drum goes through B
 	ld hl,music_chan+8
-	ld a,(hl)
-	or a
-	jp z,drum_output
-	dec (hl)
-	inc l
 	ld e,(hl)
-	inc (hl)
 	ld a,(de)
-	ld (music_c_volume),a	; drum_output writes C: the louder of tone and drum
-	jp drum_output
+	or a
+	jp m,.c_held
+	inc (hl)
+	ld (music_c_volume),a
+	jr .c_tone
+.c_held:
+	ld a,(music_c_volume)	; the envelope ended: its last volume holds
+.c_tone:
+	; C's volume: the louder of its tone and the drum.
+	ld b,a
+	ld a,(music_mode)
+	rrca
+	jr nc,.write_c		; no drums
+	ld hl,music_drum
+	ld e,(hl)
+	ld a,(de)
+	or a
+	jr z,.write_c		; no drum
+	jp m,.c_drum_end
+	inc (hl)
+	cp b
+	jr c,.write_c
+	ld b,a
+.write_c:
+	ld a,b
+	ld hl,music_chan+8+CHAN_LAST
+	cp (hl)
+	ret z
+	ld (hl),a
+	ld a,10
+	out (AY_ADDR),a
+	ld a,b
+	out (AY_DATA),a
+	ret
+.c_drum_end:
+	call music_drum_end
+	jr .write_c
+.drum_b:
+	ld a,(music_owned)
+	bit 1,a
+	jr nz,.b_drum
+	; No tone channel of the player's: the drum alone on C, in a mode with
+	; drums.
+	ld a,(music_mode)
+	rrca
+	ret nc
+	ld b,0
+	ld hl,music_drum
+	ld e,(hl)
+	ld a,(de)
+	or a
+	jr z,.write_c
+	jp m,.c_drum_end
+	inc (hl)
+	ld b,a
+	jr .write_c
+.b_drum:
+	; With the first two channels only, the drum goes out through B at the
+	; louder of its tone and the drum, so C stays SOUND's.
+	; music_noise_last: the drum's volume written there last.
+	ld c,0
+	ld a,(music_mode)
+	rrca
+	jr nc,.b_volume
+	ld hl,music_drum
+	ld e,(hl)
+	ld a,(de)
+	or a
+	jr z,.b_volume
+	jp m,.b_drum_end
+	inc (hl)
+	ld c,a
+.b_volume:
+	ld hl,music_noise_last
+	ld a,c
+	or (hl)
+	ret z			; no drum now nor the frame before
+	ld (hl),c
+	ld a,(music_chan+4+CHAN_LAST)	; B's tone volume
+	cp c
+	jr nc,.write_b
+	ld a,c
+.write_b:
+	ld c,a
+	ld a,9
+	out (AY_ADDR),a
+	ld a,c
+	out (AY_DATA),a
+	ret
+.b_drum_end:
+	call music_drum_end
+	jr .b_volume
 	ELSE
-	jp nc,drum_output
+	srl b
+	jr nc,.drum
 	ld hl,music_chan+8
-	ld a,(hl)
-	or a
-	jp z,drum_output
-	dec (hl)
-	inc l
 	ld e,(hl)
-	inc (hl)
 	ld a,(de)
+	or a
+	jp m,.drum
+	inc (hl)
 	inc l
 	cp (hl)
-	jp z,drum_output
+	jr z,.drum
 	ld (hl),a
 	xor $df
 	out (SN_PORT),a
-	jp drum_output
+.drum:
+	; The drum's volume on the noise channel, written when it changed; in a
+	; mode without drums the noise channel is left alone.
+	ld a,(music_mode)
+	rrca
+	ret nc
+	ld c,0
+	ld hl,music_drum
+	ld e,(hl)
+	ld a,(de)
+	or a
+	jr z,.noise
+	jp m,.drum_end
+	inc (hl)
+	ld c,a
+.noise:
+	ld hl,music_noise_last
+	ld a,(hl)
+	cp c
+	ret z
+	ld (hl),c
+	ld a,c
+	xor $ff			; $F0 + 15 - volume
+	out (SN_PORT),a
+	ret
+.drum_end:
+	ld (hl),ENV_NONE&255
+	jr .noise
+	ENDIF
+
+	IF HAS_AY
+; music_drum_end: the drum's last frame: no drum from now on, its noise off.
+;   In:    HL = music_drum
+;   Uses:  AF E HL        Stack: 2
+music_drum_end:
+	ld (hl),ENV_NONE&255
+	push bc
+	ld c,$ff		; noise off: its bit set
+	call music_noise
+	pop bc
+	ret
+
+; music_noise: the drum's noise on or off in the mixer, the rest as it is
+; (the mixer is the player's already: music_mixer set it).
+;   In:    C = $FF: off, 0: on
+;   Uses:  AF C E HL      Stack: 0
+music_noise:
+	ld a,(music_owned)
+	and 6
+	cp 2
+	ld e,$10		; B: the drum there (the first two channels only)
+	jr z,.bit
+	ld e,$20
+.bit:
+	ld a,7
+	out (AY_ADDR),a
+	in a,(AY_READ)
+	ld l,a			; as it was
+	or e
+	inc c
+	jr z,.set
+	xor e
+.set:
+	cp l
+	ret z
+	ld e,a
+	ld a,7
+	out (AY_ADDR),a
+	jp ay_write_mixer
 	ENDIF
 
 ; music_row: the next row, its bank in the window.
-;   Uses:  AF BC DE HL    Stack: 10
+;   Uses:  AF BC DE HL    Stack: 8
 ;   Runs:  in the frame interrupt
 music_row:
 	IF BRELVIK_BANK_SWITCHING
@@ -299,55 +442,48 @@ music_row_read:
 	call music_channels
 	ld b,a			; the channels driven get their periods now
 	ld de,music_chan
-	ld c,0
-.channel:
-	ld a,(hl)
-	inc hl
-	push hl
-	ld h,d
-	ld l,e
-	ld e,a
-	and 63
-	jr z,.next		; no new note
-	ld a,e
-	call music_note		; HL = the record, A = the row byte
-	call nz,music_period_driven
-.next:
-	ld de,4
-	add hl,de
-	ex de,hl
-	pop hl
-	inc c
-	ld a,c
-	cp 3
-	jr nz,.channel
+	ld c,1
+	call music_row_channel
+	ld e,(music_chan+4)&255
+	ld c,2
+	call music_row_channel
+	ld e,(music_chan+8)&255
+	ld c,4
+	call music_row_channel
 	ld a,(hl)
 	inc hl
 	ld (music_ptr),hl
 	and 3
 	ret z
-	; The drum: eight frames of its volumes.
+	; The drum: its volumes from this frame on.
 	dec a
 	ld c,a			; the drum 0-2
 	add a,a
 	add a,a
 	add a,a
 	add a,drum_envelopes&255
-	ld l,a
-	adc a,drum_envelopes>>8
-	sub l
-	ld h,a
-	ld (music_drum_ptr),hl
-	ld a,8
-	ld (music_drum_left),a
+	ld (music_drum),a
 	ld a,(music_mode)
 	rrca
 	ret nc			; drums off in this mode
+	IF HAS_AY
+	; Its noise on; after a change of mode the mixer is looked at this
+	; frame anyway.
+	ld a,(music_mode_seen)
+	ld hl,music_mode
+	cp (hl)
+	jr nz,.noise_later
+	push bc
+	ld c,0
+	call music_noise
+	pop bc
+.noise_later:
+	ENDIF
 	ld a,c
 
 ; drum_start: the noise of a drum.
 ;   In:    A = the drum 0-2
-;   Uses:  AF E HL        Stack: 2
+;   Uses:  AF E HL        Stack: 0
 drum_start:
 	add a,drum_noise&255
 	ld l,a
@@ -364,89 +500,129 @@ drum_start:
 	ret
 	ENDIF
 
-; music_note: a record takes a row byte: the note's envelope from its start,
-; or a silence written once.
-;   In:    HL = record, A = row byte (bits 5-0: 1-62 a note, 0 or 63 silence)
-;   Out:   the record's note; A = the note and NZ, or Z for a silence
-;   Uses:  AF E           Stack: 0
+; music_row_channel: one channel's byte of the row.
+;   In:    HL = the byte, DE = record, B = the channels driven, C = this
+;          channel (bit)
+;   Out:   HL past the byte
+;   Uses:  AF DE          Stack: 4
+music_row_channel:
+	ld a,(hl)
+	inc hl
+	and 63
+	ret z			; nothing new
+	dec hl
+	ld a,(hl)
+	inc hl
+	push hl
+	call music_note
+	pop hl
+	ret
+
+; music_note: a record takes a row byte: its note's envelope from the start
+; and, when the player drives the channel, its period; or a silence.
+;   In:    DE = record, A = row byte (bits 5-0: 1-62 a note, 0 or 63 a
+;          silence), B = the channels driven, C = the channel (bit)
+;   Uses:  AF HL          Stack: 0
 music_note:
-	ld e,a
-	inc l
-	inc l
-	inc l
-	ld (hl),a		; CHAN_NOTE
-	dec l
-	dec l
-	dec l
+	ld h,a
+	inc e
+	inc e
+	ld (de),a		; CHAN_NOTE
+	dec e
+	dec e
 	and 63
 	jr z,.silent
 	cp 63
-	jr z,.silent
-	ld (hl),32		; the frames of an envelope
-	inc l
-	ld a,e
-	and $c0
-	rrca			; instrument * 32
-	add a,instrument_envelopes&255
-	ld (hl),a
-	dec l
-	ld a,e
-	and 63
-	ret
+	jr nz,.note
 .silent:
-	ld (hl),1
-	inc l
-	ld (hl),ENV_SILENCE&255
-	dec l
-	xor a
+	ld a,ENV_SILENCE&255
+	ld (de),a
 	ret
+.note:
+	ld l,a			; the note
+	ld a,h			; instrument * 33: the envelopes are 33 bytes
+	and $c0
+	rrca
+	ld h,a
+	rlca
+	rlca
+	rlca
+	add a,h
+	add a,envelopes&255
+	ld (de),a
+	ld a,b
+	and c
+	ret z			; SOUND's channel: its period later, if it comes back
+	ld a,l
 
-; music_period_driven: the note's period to channel C when the player drives
-; it (bit C of B).
-;   In:    A = note, B = the channels driven, C = channel
-;   Uses:  AF DE          Stack: 4
-music_period_driven:
-	push bc
-	push hl
+; channel_period: a note's period to a tone channel.
+;   In:    A = note 1-62, DE = the channel's record
+;   Uses:  AF HL          Stack: 0
+channel_period:
+	add a,a
+	add a,(note_periods-2)&255
 	ld l,a
-	ld a,c
-	inc a
-	ld h,b
-.bit:
-	rr h
-	dec a
-	jr nz,.bit
-	ld b,l
-	call c,channel_period
-	pop hl
-	pop bc
+	adc a,(note_periods-2)>>8
+	sub l
+	ld h,a
+	ld a,e
+	sub music_chan&255	; 0, 4, 8
+	IF HAS_AY
+	rrca			; register 0, 2, 4
+	ld d,a
+	out (AY_ADDR),a
+	ld a,(hl)
+	out (AY_DATA),a
+	inc d
+	ld a,d
+	out (AY_ADDR),a
+	inc hl
+	ld a,(hl)
+	out (AY_DATA),a
+	ld d,music_chan>>8
+	ELSE
+	add a,a
+	add a,a
+	add a,a
+	or $80			; $80, $A0 or $C0
+	or (hl)			; the period's low four bits
+	out (SN_PORT),a
+	inc hl
+	ld a,(hl)		; the high six
+	out (SN_PORT),a
+	ENDIF
 	ret
 
 ; music_stop: the piece ends: the player's channels and the drum silent.
-;   Uses:  AF BC DE HL    Stack: 6
+;   Uses:  AF BC DE HL    Stack: 4
 music_stop:
 	xor a
 	ld (music_playing),a
-	ld (music_drum_left),a
+	ld a,ENV_NONE&255
+	ld (music_drum),a
 	call music_channels
-	ld e,0
-	ld c,0
-.silence:
-	rrca
-	push af
-	call c,channel_volume
-	pop af
-	inc c
 	ld b,a
-	ld a,c
-	cp 3
-	ld a,b
-	jr nz,.silence
+	call music_drop
 	jp drum_off
+
+; music_drop: channels silenced.
+;   In:    B = the channels (bits)
+;   Uses:  AF BC E HL     Stack: 2
+music_drop:
+	ld c,1
+	ld e,0
+.channel:
+	ld a,b
+	and c
+	call nz,channel_volume
+	sla c
+	bit 3,c
+	jr z,.channel
+	ret
 
 ; music_mode_change: music_mode or the player's channels changed.
 ;   In:    A = music_mode, HL = music_mode_seen
-;   Uses:  AF BC DE HL    Stack: 10
+;   Uses:  AF BC DE HL    Stack: 8
 ;   Runs:  in the frame interrupt
 music_mode_change:
 	ld (hl),a
@@ -454,14 +630,18 @@ music_mode_change:
 	ld b,a
 	ld a,(music_owned)
 	cp b
+	IF HAS_AY
+	jp z,music_mixer	; the drums may have come or gone
+	ELSE
 	ret z
+	ENDIF
 
 ; music_new_owner: the player drives the channels B from now on. Those it
 ; gives back are silenced (and their noise switched off); every channel's
 ; envelope starts again, with its note's period, so the chip is written
 ; afresh.
 ;   In:    A = the channels it drove, B = the channels it drives now
-;   Uses:  AF BC DE HL    Stack: 8
+;   Uses:  AF BC DE HL    Stack: 6
 ;   Runs:  in the frame interrupt
 music_new_owner:
 	ld c,a
@@ -478,47 +658,34 @@ music_new_owner:
 	ld e,a
 	call nz,ay_noise_off
 	ENDIF
-	push bc
-	ld hl,music_chan
-	ld c,0
-.channel:
-	inc l
-	inc l
-	ld (hl),$ff		; the volume written last: none
-	inc l
-	ld a,(hl)		; the note
-	dec l
-	dec l
-	dec l
-	call music_note
-	call nz,music_period_driven
-	inc l
-	inc l
-	inc l
-	inc l
-	inc c
-	ld a,c
-	cp 3
-	jr nz,.channel
-	pop bc
 	ld a,b
 	cpl
-	and c			; the channels given back: silent
-	ret z
-	ld c,0
-.drop:
-	rrca
-	push af
-	ld e,0
-	call c,channel_volume
-	pop af
-	inc c
-	ld d,a
-	ld a,c
-	cp 3
-	ld a,d
-	jr nz,.drop
+	and c
+	push af			; the channels given back
+	ld de,music_chan
+	ld c,1
+.channel:
+	inc e
+	ld a,$ff
+	ld (de),a		; the volume written last: none
+	inc e
+	ld a,(de)		; the note
+	dec e
+	dec e
+	call music_note
+	ld a,e
+	add a,4
+	ld e,a
+	sla c
+	bit 3,c
+	jr z,.channel
+	pop bc			; B = the channels given back: silent
+	call music_drop
+	IF HAS_AY
+	jp music_mixer
+	ELSE
 	ret
+	ENDIF
 
 ; music_channels: the channels the player drives in this mode.
 ;   Out:   A = channels (bits 0-2)
@@ -536,71 +703,14 @@ music_channels:
 	xor a
 	ret
 
-; channel_period: a note's period to a tone channel; a note below the
-; SN76489's range goes an octave up there.
-;   In:    B = note 1-62, C = channel 0-2
-;   Uses:  AF DE HL       Stack: 4
-channel_period:
-	push bc
-	ld a,b
-	dec a
-	add a,a
-	ld e,a
-	ld d,0
-	ld hl,note_periods
-	add hl,de
-	ld e,(hl)
-	inc hl
-	ld d,(hl)
-	IF HAS_AY
-	ld a,c
-	add a,a
-	call ay_write
-	ld a,c
-	add a,a
-	inc a
-	ld e,d
-	call ay_write
-	ELSE
-	ld a,d			; below the lowest note of the chip: an octave up
-	cp 4
-	jr c,.fits
-	srl d
-	rr e
-.fits:
-	ld a,c
-	rrca
-	rrca
-	rrca
-	or $80
-	ld b,a
-	ld a,e
-	and 15
-	or b
-	out (SN_PORT),a
-	ld a,e
-	srl d
-	rra
-	srl d
-	rra
-	srl d
-	rra
-	srl d
-	rra
-	and 63
-	out (SN_PORT),a
-	ENDIF
-	pop bc
-	ret
-
 ; channel_volume: a tone channel's volume, written when it changed.
-;   In:    C = channel 0-2, E = volume 0-15 (15 loudest)
-;   Uses:  AF HL          Stack: 2
+;   In:    C = channel (bit 1, 2 or 4), E = volume 0-15 (15 loudest)
+;   Uses:  AF HL          Stack: 0
 channel_volume:
 	ld a,c
-	add a,a
-	add a,a
-	add a,music_chan+CHAN_LAST&255
+	and 6
+	add a,a			; the record: 4 bytes a channel
+	add a,(music_chan+CHAN_LAST)&255
 	ld l,a
 	ld h,music_chan>>8
 	ld a,(hl)
@@ -609,11 +719,12 @@ channel_volume:
 	ld (hl),e
 
 ; volume_out: a tone channel's volume to the chip.
-;   In:    C = channel 0-2, E = volume 0-15 (15 loudest)
+;   In:    C = channel (bit 1, 2 or 4), E = volume 0-15 (15 loudest)
 ;   Uses:  AF             Stack: 0
 volume_out:
 	IF HAS_AY
 	ld a,c
+	srl a
 	add a,8
 	out (AY_ADDR),a
 	ld a,e
@@ -621,143 +732,72 @@ volume_out:
 	ret
 	ELSE
 	ld a,c
-	rrca
-	rrca
-	rrca
+	and 6
+	add a,a
+	add a,a
+	add a,a
+	add a,a
 	or $9f			; $90 + 32 * channel + 15 - volume
 	xor e
 	out (SN_PORT),a
 	ret
 	ENDIF
 
-; drum_step: the drum's volume this frame.
-;   Out:   E = volume (unchanged when no drum sounds)
-;   Uses:  AF E HL        Stack: 0
-drum_step:
-	ld a,(music_drum_left)
-	or a
-	ret z
-	dec a
-	ld (music_drum_left),a
-	ld hl,(music_drum_ptr)
-	ld e,(hl)
-	inc hl
-	ld (music_drum_ptr),hl
-	ret
-
 	IF HAS_AY
-; drum_output: after the tone channels, with the drum on C: the mixer (the
-; player's tones on, C's noise while a drum sounds), then C's volume, the
-; louder of its tone (music_c_volume) and the drum.
-;   Uses:  AF BC DE HL    Stack: 4
+; music_mixer: the mixer as the player wants it: the tones of its channels
+; on; the drum's noise on while a drum sounds and off otherwise (on C in a
+; mode with drums, on B with the first two channels only; C's noise is left
+; alone in a mode without drums). Written when it differs. Called when one
+; of those changes, and after SOUND 9 writes the mixer (the next frame).
+;   Uses:  AF C DE HL     Stack: 0
 ;   Runs:  in the frame interrupt
-drum_output:
-	ld de,0			; D = the noise bit the drum drives, E = volume
+music_mixer:
+	ld a,(music_owned)
+	ld e,a
+	ld hl,$ff00		; H: the bits kept, L: the bits set
+	and 6
+	cp 2
+	ld d,$10		; B's noise: managed in every mode
+	jr z,.drum
 	ld a,(music_mode)
 	rrca
-	jr nc,.mixer
+	jr nc,.write		; no drums: C's noise left alone
 	ld d,$20
-	call drum_step
-.mixer:
-	call drum_mixer
-	ld a,(music_owned)
-	bit 2,a
-	jr z,.no_c
-	ld a,(music_c_volume)
-	cp e
-	jr c,.write
-	ld e,a
-	jr .write
-.no_c:
-	ld a,d
-	or a
-	ret z			; neither tone nor drum on C
-.write:
-	ld hl,music_chan+8+CHAN_LAST
-	ld a,(hl)
-	cp e
-	ret z
-	ld (hl),e
-	ld a,10
-	out (AY_ADDR),a
-	ld a,e
-	out (AY_DATA),a
-	ret
-
-; drum_output_b: with the first two tone channels only, the drum's noise
-; goes out through B at the louder of its tone and the drum, so C stays
-; SOUND's. music_noise_last: the drum's volume written there last.
-;   Uses:  AF BC DE HL    Stack: 4
-;   Runs:  in the frame interrupt
-drum_output_b:
-	ld a,(music_owned)
-	bit 1,a
-	jr z,drum_output	; no tone channel of the player's: the drum on C
-	ld de,$1000		; B's noise off unless a drum sounds
+.drum:
 	ld a,(music_mode)
 	rrca
-	call c,drum_step
-	call drum_mixer
-	ld hl,music_noise_last
-	ld a,e
-	or (hl)
-	ret z			; no drum now nor the frame before
-	ld (hl),e
-	ld a,(music_chan+4+CHAN_LAST)	; B's tone volume
-	cp e
-	jr c,.write
-	ld e,a
-.write:
-	ld a,9
-	out (AY_ADDR),a
-	ld a,e
-	out (AY_DATA),a
-	ret
-
-; drum_mixer: the mixer for this frame: the player's tones on and the noise
-; bit D set (off) unless the drum sounds (E not 0). Written only when that
-; or the player's channels changed since it was last looked at (SOUND 9
-; makes it look again).
-;   In:    D = noise bit (0: none), E = drum volume
-;   Uses:  AF C HL        Stack: 0
-drum_mixer:
-	ld a,e
+	jr nc,.off
+	ld a,(music_drum)
+	ld l,a
+	ld h,envelopes>>8
+	ld a,(hl)
 	or a
-	jr z,.key
-	ld a,$40
-.key:
-	or d
-	ld hl,music_owned
-	or (hl)
-	ld hl,music_mix_seen
-	cp (hl)
-	ret z
-	ld (hl),a
+	jr z,.off
+	jp m,.off
+	ld a,d			; a drum sounds: its noise on
+	cpl
+	ld h,a
+	ld l,0
+	jr .write
+.off:
+	ld h,$ff
+	ld l,d
+.write:
 	ld a,7
 	out (AY_ADDR),a
 	in a,(AY_READ)
 	ld c,a			; as it was
-	ld a,(music_owned)
+	ld a,e
 	cpl
-	and c
-	or d
-	inc e
-	dec e
-	jr z,.set
-	xor d			; the drum sounds: its noise on
-.set:
+	and c			; the player's tones on
+	and h
+	or l
 	cp c
 	ret z
-	ld c,a
+	ld e,a
 	ld a,7
 	out (AY_ADDR),a
-	ld a,c
-	IF MSX
-	and $3f			; port A input, B output
-	or $80
-	ENDIF
-	out (AY_DATA),a
-	ret
+	jp ay_write_mixer
 
 ; drum_off: the drum silent when the piece stops.
 ;   Uses:  AF C DE        Stack: 2
@@ -770,12 +810,10 @@ drum_off:
 	ld d,$10		; B: the drum louder than the tone there
 	xor a
 	ld (music_noise_last),a
-	ld c,1
+	ld c,2
 	ld e,a
 	call volume_out
 .mixer:
-	ld a,$ff
-	ld (music_mix_seen),a
 	ld a,7
 	out (AY_ADDR),a
 	in a,(AY_READ)
@@ -785,26 +823,6 @@ drum_off:
 	jp ay_write
 
 	ELSE
-; drum_output: the drum's volume on the noise channel, written when it
-; changed; in a mode without drums the noise channel is left alone.
-;   Uses:  AF E HL        Stack: 2
-;   Runs:  in the frame interrupt
-drum_output:
-	ld a,(music_mode)
-	rrca
-	ret nc
-	ld e,0
-	call drum_step
-	ld hl,music_noise_last
-	ld a,(hl)
-	cp e
-	ret z
-	ld (hl),e
-	ld a,e
-	xor $ff			; $F0 + 15 - volume
-	out (SN_PORT),a
-	ret
-
 ; drum_off: the drum silent when the piece stops.
 ;   Uses:  AF             Stack: 0
 drum_off:
@@ -823,39 +841,57 @@ drum_noise:
 	db $e6,$e5,$e4		; white noise, slow to fast
 	ENDIF
 
-drum_envelopes:
-	db 15,14,12,9,6,3,1,0	; bass drum
-	db 14,12,10,8,6,4,2,0	; snare
-	db 11,7,3,0,0,0,0,0	; hi-hat
-
 ; Notes 1-62 (C2 to C#7), equal temperament, A4 = 440 Hz; the same period
-; serves the SN76489 at 3.58 MHz and the AY-3-8910 at 1.79 MHz.
+; serves the SN76489 at 3.58 MHz and the AY-3-8910 at 1.79 MHz. For the
+; SN76489 each period is split as the chip takes it (the low four bits, then
+; the high six), and the notes below its range go an octave up.
 note_periods:
+	IF HAS_AY
 	dw 1710,1614,1524,1438,1357,1281,1209,1141,1077,1017,960,906
 	dw 855,807,762,719,679,641,605,571,539,508,480,453
 	dw 428,404,381,360,339,320,302,285,269,254,240,226
 	dw 214,202,190,180,170,160,151,143,135,127,120,113
 	dw 107,101,95,90,85,80,76,71,67,64,60,57
 	dw 53,50
+	ELSE
+	db 7,53,7,50,10,47,15,44,6,42,0,40
+	db 12,37,10,35,10,33,9,63,0,60,10,56
+	db 7,53,7,50,10,47,15,44,7,42,1,40
+	db 13,37,11,35,11,33,12,31,0,30,5,28
+	db 12,26,4,25,13,23,8,22,3,21,0,20
+	db 14,18,13,17,13,16,14,15,0,15,2,14
+	db 6,13,10,12,14,11,4,11,10,10,0,10
+	db 7,9,15,8,7,8,15,7,8,7,1,7
+	db 11,6,5,6,15,5,10,5,5,5,0,5
+	db 12,4,7,4,3,4,0,4,12,3,9,3
+	db 5,3,2,3
+	ENDIF
 
-; Four instruments, 32 frames each, then the last value holds. Read with
-; the high byte fixed: the table starts a new page when it would cross one.
-	times ((($&255)+127)>>8)*(256-($&255)) db 0
-instrument_envelopes:
+; The envelopes, read with the high byte fixed: the table starts a new page
+; when it would cross one. Four instruments of 32 frames (then the last
+; volume holds) and three drums (then the drum's volume is 0).
+	times ((($&255)+156)>>8)*(256-($&255)) db 0
+envelopes:
 	; W: piano, quick attack and long decay
 	db 15,14,13,13,12,12,11,11,10,10,10,9,9,9,8,8
-	db 8,8,7,7,7,7,6,6,6,6,5,5,5,5,4,4
+	db 8,8,7,7,7,7,6,6,6,6,5,5,5,5,4,4,ENV_END
 	; X: clarinet, steady
 	db 11,13,13,12,12,12,12,12,12,12,12,12,12,12,12,12
-	db 12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,12
+	db 12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,ENV_END
 	; Y: flute, soft attack, slight swell
 	db 6,8,10,11,12,12,12,11,11,12,12,11,11,12,12,11
-	db 11,12,12,11,11,12,12,11,11,12,12,11,11,11,11,11
+	db 11,12,12,11,11,12,12,11,11,12,12,11,11,11,11,11,ENV_END
 	; Z: bass, strong and short
 	db 15,15,14,13,12,11,10,9,8,8,7,7,6,6,5,5
-	db 4,4,3,3,2,2,1,1,0,0,0,0,0,0,0,0
-; A silence: a volume of 0 (Z's last), read once.
-ENV_SILENCE:	equ instrument_envelopes+127
+	db 4,4,3,3,2,2,1,1,0,0,0,0,0,0,0,0,ENV_END
+drum_envelopes:
+	db 15,14,12,9,6,3,1,ENV_END	; bass drum
+	db 14,12,10,8,6,4,2,ENV_END	; snare
+	db 11,7,3,ENV_END,0,0,0,0	; hi-hat
+envelopes_end:
+; A silence: a volume of 0 (Z's last), then the end. No drum: a 0 that stays.
+ENV_SILENCE:	equ envelopes+3*33+31
+ENV_NONE:	equ envelopes_end-1
 
 	IF BRELVIK_BANK_SWITCHING
 ; Every bank ends with the byte BANK SELECT hands the mapper for it (the

@@ -9,7 +9,17 @@
 
 	org BRELVIK_RAM
 	IF USE_SPRITES
-sprite_buf:	rb 128		; the sprite attributes (starts a 256-byte page)
+	; the sprite attributes (start a 256-byte page; on SGM and MSX twice
+	; in a row, on MSX above the program's RAM)
+	IF MSX
+sprite_buf:	equ BRELVIK_STACK
+	ELSE
+	IF SGM
+sprite_buf:	rb 256
+	ELSE
+sprite_buf:	rb 128
+	ENDIF
+	ENDIF
 	ENDIF
 cursor:		rb 2
 frame:		rb 2
@@ -43,13 +53,11 @@ music_start:	rb 2
 music_tempo:	rb 1
 music_count:	rb 1
 music_chan:	rb 12		; three channel records (music.asm)
-music_drum_ptr:	rb 2
-music_drum_left: rb 1
+music_drum:	rb 1
 music_owned:	rb 1
 music_mode_seen: rb 1
 music_noise_last: rb 1
 	IF HAS_AY
-music_mix_seen:	rb 1
 music_c_volume:	rb 1
 	ENDIF
 	IF BRELVIK_BANK_SWITCHING

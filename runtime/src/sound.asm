@@ -42,26 +42,29 @@ sound_init:
 	IF HAS_AY
 ; ay_write: an AY-3-8910 register. On MSX the mixer (7) keeps port A input
 ; and B output; after a mixer write the music player looks at it again.
+; ay_write_mixer: the mixer's value, its address written already (the
+; player's own mixer writes).
 ;   In:    A = register, E = value
 ;   Uses:  AF             Stack: 0
 ;   Runs:  bracketed, or in the frame interrupt
 ay_write:
 	out (AY_ADDR),a
 	cp 7
-	jr nz,.plain
+	jr z,.mixer
+	ld a,e
+	out (AY_DATA),a
+	ret
+.mixer:
 	IF USE_MUSIC
 	ld a,$ff
-	ld (music_mix_seen),a
+	ld (music_mode_seen),a
 	ENDIF
+ay_write_mixer:
 	ld a,e
 	IF MSX
 	and $3f
 	or $80
 	ENDIF
-	out (AY_DATA),a
-	ret
-.plain:
-	ld a,e
 	out (AY_DATA),a
 	ret
 	ENDIF

@@ -6,11 +6,14 @@
 ;
 ; sprites.asm: SPRITE and the frame's copy of the sprite attributes. SPRITE
 ; writes a RAM copy of the attribute table (sprite_buf, at the start of a
-; 256-byte page); the frame interrupt copies the sprites in use to $1B00.
-; With flicker on (mode bit 2 clear) the copy starts one sprite further
-; each frame, over the sprites in use, so more than four on a line take
-; turns; the slots from the last sprite in use on hold hidden entries.
+; 256-byte page); the frame interrupt copies it to $1B00. With flicker on
+; (mode bit 2 clear) the copy starts one sprite further each frame, cycling
+; over the sprites in use, and wraps around the 32 slots, so more than four
+; sprites on a line take turns.
+; On MSX and SGM, which have the RAM, the copy is kept twice in a row (256
+; bytes), so any turn is one run of the OUTI chain.
 ; Without the group, every MODE just hides the 32 sprites in VRAM.
+SPRITE_MIRROR:	equ MSX|SGM
 
 	IF USE_SPRITES
 ; update_sprite: SPRITE index, y, x, pattern, colour.
@@ -51,93 +54,87 @@ update_sprite:
 	ld (hl),b
 	inc l
 	ld (hl),c
+	IF SPRITE_MIRROR
+	set 7,l			; the second copy
+	ld (hl),c
+	dec l
+	ld (hl),b
+	dec l
+	ld (hl),e
+	dec l
+	ld (hl),d
+	ENDIF
 	ld a,1
 	ld (sprites_dirty),a
 	ret
 
 ; sprite_turn: the first sprite of this frame's copy; with flicker on, one
 ; further than last frame's, over the sprites in use.
-;   In:    B = 4 * the sprites in use (not 0)
-;   Out:   A = E = 4 * the first sprite (0 with flicker off), Z when 0
-;   Uses:  AF E HL        Stack: 0
+;   Out:   A = 4 * the first sprite (0 with flicker off), Z when 0
+;   Uses:  AF BC HL       Stack: 0
 sprite_turn:
 	ld a,(mode)
 	and 4
 	jr nz,.off
+	ld a,(sprite_top)
+	ld b,a
 	ld hl,flicker_pos
 	ld a,(hl)
-	ld e,a
+	ld c,a
 	add a,4
 	cp b
 	jr c,.keep
 	xor a
 .keep:
 	ld (hl),a
-	ld a,e
+	ld a,c
 	or a
 	ret
 .off:
 	xor a
-	ld e,a
 	ret
 
 ; sprites_fast: the copy in the vertical blank, at full speed (OUTI).
 ;   Uses:  AF BC DE HL    Stack: 4
 ;   Runs:  in the frame interrupt, right after the frame flag
 sprites_fast:
-	ld a,(sprite_top)
-	or a
-	ret z
-	ld b,a
 	xor a
 	out (VDP_CTRL),a	; writing from $1B00
 	ld a,$5b
 	out (VDP_CTRL),a
 	call sprite_turn
-	jr z,.in_order
-	; Sprites j to the last in use, then 0 to j - 1: two runs of the OUTI
-	; chain, the second entered from .second.
-	ld c,a
+	ld l,a
+	ld h,sprite_buf>>8
+	ld c,VDP_DATA
+	IF SPRITE_MIRROR
+	jp outi_chain		; 128 bytes from the first sprite on
+	ELSE
+	jp z,outi_chain		; from sprite 0: one run
+	; From sprite j to the end, then sprites 0 to j - 1: the OUTI chain
+	; entered at 8j for the first run and at 256 - 8j for the second.
+	ld b,a
+	add a,a
+	ld e,a
+	ld d,0
 	ld hl,.second
 	push hl
-	add a,a
-	neg
-	add a,outi_chain&255
-	ld e,a
-	adc a,outi_chain>>8
-	sub e
-	ld d,a			; the second run: 4j bytes
-	ld a,b
-	sub c
-	add a,a
-	neg
-	add a,outi_chain&255
-	ld l,a
-	adc a,outi_chain>>8
-	sub l
-	ld h,a
-	push hl			; the first run: the rest
+	ld hl,outi_chain
+	add hl,de
+	push hl
+	neg			; kept through the first run
 	ld h,sprite_buf>>8
-	ld l,c
-	ld c,VDP_DATA
-	ret
+	ld l,b
+	ret			; into the chain: the first run, then .second
 .second:
 	ld l,sprite_buf&255
-	push de
-	ret
-.in_order:
-	ld a,b
-	add a,a
-	neg
 	add a,outi_chain&255
 	ld e,a
 	adc a,outi_chain>>8
 	sub e
 	ld d,a
 	push de
-	ld hl,sprite_buf
-	ld c,VDP_DATA
 	ret
+	ENDIF
 
 ; outi_chain: 128 OUTIs in a row, entered 2 * (128 - n) bytes in for n.
 outi_chain:
@@ -149,14 +146,10 @@ outi_chain:
 ;   Uses:  AF BC DE HL    Stack: 4
 ;   Runs:  in the frame's work run late (frame_deferred), display on or off
 sprites_slow:
-	ld a,(sprite_top)
-	or a
-	ret z
-	ld b,a
 	ld a,(mode)
 	and 4
 	jr nz,.fixed
-	ld a,b
+	ld a,(sprite_top)
 	cp 8
 	jr nc,.copy
 .fixed:
@@ -169,18 +162,23 @@ sprites_slow:
 	ld hl,$1b00
 	call vdp_setwrite
 	call sprite_turn
+	ld l,a
 	ld h,sprite_buf>>8
-	ld l,e
-	ld a,b
-	sub e
-	ld b,a
 	ld c,VDP_DATA
+	IF SPRITE_MIRROR
+	ld b,128
+	ELSE
+	ld e,a
+	neg
+	add a,128
+	ld b,a			; from sprite j to the end
 	call .out
 	ld a,e
 	or a
 	ret z
-	ld b,a
+	ld b,a			; then sprites 0 to j - 1
 	ld l,sprite_buf&255
+	ENDIF
 .out:
 	outi
 	nop
@@ -194,7 +192,11 @@ sprites_slow:
 sprites_hide:
 	IF USE_SPRITES
 	ld hl,sprite_buf
+	IF SPRITE_MIRROR
+	ld b,64
+	ELSE
 	ld b,32
+	ENDIF
 .entry:
 	ld (hl),$d1
 	inc l

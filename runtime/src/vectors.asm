@@ -33,10 +33,16 @@ brelvik_int:
 	im 1
 	jp brelvik_start
 	times $0038-$ db $ff
-	; The frame interrupt: AF here, the rest in frame_save_run.
+	; The frame interrupt: what the frame work changes saved (frame.asm).
 	push af
 	in a,(VDP_CTRL)		; acknowledge
-	call frame_run_fast
+	push bc
+	push de
+	push hl
+	call frame_work_fast
+	pop hl
+	pop de
+	pop bc
 	pop af
 	ei
 	reti
