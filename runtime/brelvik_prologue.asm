@@ -240,8 +240,31 @@ R1_ON:		equ $e2
 	jp brelvik_rst		; RST $28
 	jp brelvik_rst		; RST $30
 	jp brelvik_int		; RST $38 / expansion interrupt
-	jp brelvik_nmi		; VDP frame interrupt (frame.asm)
-	db "BRELVIK/PRESENTS/2026"
+	; $8021: the VDP's frame interrupt (the NMI), here itself: with $55,$AA
+	; the BIOS reads no title text at $8024.
+;   Uses:  nothing        Stack: 8 + frame_work_fast
+brelvik_nmi:
+	push af
+	ld a,(vdp_busy)
+	or a
+	jr nz,.busy
+	in a,(VDP_CTRL)		; acknowledge: no further NMI before the next frame
+	; flag, so vdp_busy stays 0 for the frame's own VDP work
+	push bc
+	push de
+	push hl
+	call frame_work_fast
+	pop hl
+	pop de
+	pop bc
+	pop af
+	retn
+.busy:
+	; The main program is using the VDP: the status stays unread, so no
+	; further NMI comes; nmi_on runs this frame's work (frame.asm).
+	ld (frame_pending),a	; A is not 0
+	pop af
+	retn
 brelvik_rst:
 	ret
 brelvik_int:
@@ -485,9 +508,11 @@ sg_measure_hz:
 ;   sprites_fast, sprites_slow              AF BC DE HL
 ;   read_controllers, music_tick            AF BC DE HL
 ;   the frame hook                          any register (BASIC code, ASM)
-; So the vector saves AF, BC, DE and HL around frame_work_fast (and
-; frame_deferred around frame_work_slow), and frame_hook saves IX, IY and
-; the alternate set around the hook. On MSX the BIOS has saved every register before H.KEYI.
+; So the vector (vectors.asm: brelvik_nmi on ColecoVision, $0038 on
+; SG-1000) saves AF, BC, DE and HL around frame_work_fast, frame_deferred
+; the same around frame_work_slow, and frame_hook saves IX, IY and the
+; alternate set around the hook. On MSX the BIOS has saved every register
+; before H.KEYI.
 ; A frame that falls inside the main program's bracket (nmi_off) runs from
 ; nmi_on, through frame_deferred, with the sprites at the slow rate.
 
@@ -498,47 +523,6 @@ frame_hook_body:
 frame_hook_end:
 	ret
 HOOKED:		equ frame_hook_end-frame_hook_body
-
-	IF COLECO
-; brelvik_nmi: the VDP's frame interrupt (the NMI).
-;   Uses:  nothing        Stack: 8 + frame_work_fast
-brelvik_nmi:
-	push af
-	ld a,(vdp_busy)
-	or a
-	jr nz,.busy
-	inc a
-	ld (vdp_busy),a
-	in a,(VDP_CTRL)		; acknowledge
-	push bc
-	push de
-	push hl
-	call frame_work_fast
-	pop hl
-	pop de
-	pop bc
-	pop af
-	retn
-.busy:
-	; The main program is using the VDP: the status stays unread, so no
-	; further NMI comes; nmi_on runs this frame's work.
-	ld (frame_pending),a	; A is not 0
-	pop af
-	retn
-	ENDIF
-
-	IF MSX
-; msx_keyi: called through H.KEYI by the BIOS handler before it reads the
-; status: reading it here serves the frame, and the BIOS, finding no frame
-; flag, skips its own frame work (keyboard scan, timers).
-;   Uses:  any (the BIOS has saved every register)
-;   Stack: frame_work_fast
-msx_keyi:
-	in a,(VDP_CTRL)
-	rla
-	ret nc
-	jp frame_work_fast
-	ENDIF
 
 ; frame_deferred: a frame that came while the main program used the VDP.
 ;   In:    inside the bracket (nmi_off); ColecoVision: frame_pending set
@@ -565,7 +549,8 @@ frame_deferred:
 	ret
 
 ; frame_work_fast / frame_work_slow: the frame's work and the frame hook.
-;   In:    ColecoVision: vdp_busy = 1 (the handler's own VDP access)
+;   In:    ColecoVision: vdp_busy = 1 when run late (frame_deferred), so
+;          that a frame flag raised meanwhile waits
 ;   Out:   frame + 1; ColecoVision: vdp_busy = 0 before the hook runs
 ;   Uses:  AF BC DE HL    Stack: 4 + the largest of sprites_*,
 ;                         read_controllers, music_tick, frame_hook
@@ -575,32 +560,50 @@ frame_work_slow:
 	call sprites_slow
 	jr frame_work
 	ENDIF
+	IF MSX
+; msx_keyi: called through H.KEYI by the BIOS handler before it reads the
+; status: reading it here serves the frame, and the BIOS, finding no frame
+; flag, skips its own frame work (keyboard scan, timers).
+;   Uses:  any (the BIOS has saved every register)
+;   Stack: frame_work_fast
+msx_keyi:
+	in a,(VDP_CTRL)
+	rla
+	ret nc			; on into frame_work_fast
+	ENDIF
+
 frame_work_fast:
 	IF USE_SPRITES
 	call sprites_fast
 	ENDIF
 frame_work:
-	ld hl,(frame)
+	ld hl,frame
+	inc (hl)
+	jr nz,.counted
 	inc hl
-	ld (frame),hl
-	IF USE_RANDOM
-	ld hl,random_seed	; the state moves on every frame: readings
-	inc (hl)		; depend on time
-	ENDIF
+	inc (hl)
+.counted:
 	IF USE_CONTROLLERS
 	call read_controllers
 	ENDIF
+	IF COLECO
 	IF USE_MUSIC
 	call music_tick
 	ENDIF
-	IF COLECO
 	xor a
 	ld (vdp_busy),a
 	ENDIF
 	IF HOOKED
+	IF USE_MUSIC&(1-COLECO)
+	call music_tick
+	ENDIF
 	jp frame_hook
 	ELSE
+	IF USE_MUSIC&(1-COLECO)
+	jp music_tick
+	ELSE
 	ret
+	ENDIF
 	ENDIF
 
 	IF HOOKED
@@ -1705,18 +1708,18 @@ update_sprite:
 ; sprite_turn: the first sprite of this frame's copy; with flicker on, one
 ; further than last frame's, over the sprites in use.
 ;   Out:   A = 4 * the first sprite (0 with flicker off), Z when 0
-;   Uses:  AF BC HL       Stack: 0
+;   Uses:  AF C HL        Stack: 0
 sprite_turn:
 	ld a,(mode)
 	and 4
 	jr nz,.off
-	ld a,(sprite_top)
-	ld b,a
 	ld hl,flicker_pos
 	ld a,(hl)
 	ld c,a
 	add a,4
-	cp b
+	inc l			; sprite_top
+	cp (hl)
+	dec l
 	jr c,.keep
 	xor a
 .keep:
@@ -1736,38 +1739,58 @@ sprites_fast:
 	out (VDP_CTRL),a	; writing from $1B00
 	ld a,$5b
 	out (VDP_CTRL),a
-	call sprite_turn
-	ld l,a
-	ld h,sprite_buf>>8
 	ld c,VDP_DATA
+	; The first sprite (sprite_turn, written out here).
+	ld a,(mode)
+	and 4
+	jr nz,.in_order		; flicker off: from sprite 0
+	ld hl,flicker_pos
+	ld a,(hl)
+	ld b,a
+	add a,4
+	inc l			; sprite_top
+	cp (hl)
+	dec l
+	jr c,.keep
+	xor a
+.keep:
+	ld (hl),a
+	ld l,b
+	ld h,sprite_buf>>8
 	IF SPRITE_MIRROR
 	jp outi_chain		; 128 bytes from the first sprite on
 	ELSE
-	jp z,outi_chain		; from sprite 0: one run
+	ld a,b
+	or a
+	jr z,.in_order_hl	; from sprite 0: one run
 	; From sprite j to the end, then sprites 0 to j - 1: the OUTI chain
-	; entered at 8j for the first run and at 256 - 8j for the second.
-	ld b,a
+	; (page-aligned) entered at 8j for the first run and at 256 - 8j for the
+	; second.
 	add a,a
 	ld e,a
-	ld d,0
+	ld d,outi_chain>>8
+	neg			; kept through the first run
+	ld b,l
 	ld hl,.second
 	push hl
-	ld hl,outi_chain
-	add hl,de
-	push hl
-	neg			; kept through the first run
-	ld h,sprite_buf>>8
+	push de
 	ld l,b
+	ld h,sprite_buf>>8
 	ret			; into the chain: the first run, then .second
 .second:
 	ld l,sprite_buf&255
-	add a,outi_chain&255
 	ld e,a
-	adc a,outi_chain>>8
-	sub e
-	ld d,a
 	push de
 	ret
+	ENDIF
+.in_order:
+	ld hl,sprite_buf
+.in_order_hl:
+	jp outi_chain
+
+	IF 1-SPRITE_MIRROR
+	; The chain starts a 256-byte page: the two runs enter it by its low byte.
+	times (256-($&255))&255 db 0
 	ENDIF
 
 ; outi_chain: 128 OUTIs in a row, entered 2 * (128 - n) bytes in for n.
@@ -1980,6 +2003,9 @@ read_controllers:
 	ENDIF
 
 	IF MSX
+; The tables are read with the high byte fixed: they start a new page when
+; they would cross one.
+	times ((($&255)+95)>>8)*(256-($&255)) db 0
 ; Row 8 turned by four bits (b0-3 left, up, down, right, b4 space) to
 ; controller bits.
 cursor_key_table:
@@ -1994,18 +2020,14 @@ stick_table:
 	db 128,129,132,133,136,137,140,141,130,131,134,135,138,139,142,143
 	db 192,193,196,197,200,201,204,205,194,195,198,199,202,203,206,207
 
-; A table that stays inside one 256-byte page is read with L alone.
-STICK_SPLIT:	equ ((stick_table&255)+63)>>8
-KEYS_SPLIT:	equ ((cursor_key_table&255)+31)>>8
-
 read_controllers:
-	; The joystick ports through PSG registers 15 (port select) and 14: the
-	; port selected now first, then the other, which stays selected for the
-	; next frame.
+	; the joystick ports through PSG register 15 (port select) and 14
 	ld a,15
 	out (AY_ADDR),a
 	in a,(AY_READ)
+	and $bf			; port 1
 	ld b,a
+	out (AY_DATA),a
 	ld a,14
 	out (AY_ADDR),a
 	in a,(AY_READ)
@@ -2013,50 +2035,25 @@ read_controllers:
 	ld a,15
 	out (AY_ADDR),a
 	ld a,b
-	xor $40
+	or $40			; port 2
 	out (AY_DATA),a
 	ld a,14
 	out (AY_ADDR),a
 	in a,(AY_READ)
-	bit 6,b
-	jr z,.port1_first
-	ld e,a			; port 2 was the first
-	ld a,d
-	ld d,e
-.port1_first:
 	; controller 2: joystick port 2
 	cpl
 	and 63
-	IF STICK_SPLIT
-	ld hl,stick_table
-	add a,l
-	ld l,a
-	jr nc,.port2
-	inc h
-.port2:
-	ELSE
 	add a,stick_table&255
 	ld l,a
 	ld h,stick_table>>8
-	ENDIF
 	ld a,(hl)
 	ld (joy2_data),a
 	; controller 1: joystick port 1, cursor keys, space, M or GRAPH
 	ld a,d
 	cpl
 	and 63
-	IF STICK_SPLIT
-	ld hl,stick_table
-	add a,l
-	ld l,a
-	jr nc,.port1
-	inc h
-.port1:
-	ELSE
 	add a,stick_table&255
 	ld l,a
-	ld h,stick_table>>8
-	ENDIF
 	ld e,(hl)
 	; keyboard rows through PPI port C (low four bits) and port B
 	in a,($aa)
@@ -2071,18 +2068,8 @@ read_controllers:
 	rrca
 	rrca
 	and $1f
-	IF KEYS_SPLIT
-	ld hl,cursor_key_table
-	add a,l
-	ld l,a
-	jr nc,.keys
-	inc h
-.keys:
-	ELSE
 	add a,cursor_key_table&255
 	ld l,a
-	ld h,cursor_key_table>>8
-	ENDIF
 	ld a,(hl)
 	or e
 	ld e,a
@@ -2356,25 +2343,29 @@ ay3_reg:
 ;
 ; music_mode: 0 leaves the chip to SOUND; 2 and 3 play the first two tone
 ; channels, 4 and 5 all three; odd values play the drums too. The channels
-; the mode does not play are SOUND's (music_owned: those the player has).
-; Channels are named by their bit: 1, 2, 4.
+; the mode does not play are SOUND's (music_owned: those the player has,
+; bits 0-2).
 ;
 ; The volumes of the instruments and drums, a frame each, are in one table
 ; in one 256-byte page (envelopes), so a pointer into it is one byte. An
 ; envelope ends with ENV_END, where its pointer stays.
-; Channel records, four bytes each at music_chan: the pointer of this
-; frame's volume, the volume written last, the channel's last row byte (its
-; note and instrument), one byte unused. music_drum: the drum's pointer.
-CHAN_LAST:	equ 1
-CHAN_NOTE:	equ 2
+; Channel records, four bytes each at music_chan: the channel's last row
+; byte (its note and instrument), the pointer of this frame's volume, the
+; volume written last, one byte unused. A pointer at env_new: a note (or a
+; silence) to start, with its period, the next time the channel is played
+; (music_note_start). music_drum: the drum's pointer.
+CHAN_NOTE:	equ 0
+CHAN_ENV:	equ 1
+CHAN_LAST:	equ 2
 ENV_END:	equ $80
+ENV_NEW_MARK:	equ $81
 
 	IF USE_MUSIC
 
 	IF BRELVIK_BANK_SWITCHING
 ; music_play: PLAY of a piece in the fixed bank.
 ;   In:    HL = music
-;   Uses:  AF BC DE HL    Stack: 6 + a frame
+;   Uses:  AF B DE HL     Stack: 6 + a frame
 ;   Runs:  any
 music_play:
 	xor a
@@ -2383,7 +2374,7 @@ music_play:
 ; program selects meanwhile.
 ;   In:    A = the bank of the music as BANK SELECT hands it to the mapper
 ;          (0: the fixed bank), HL = music
-;   Uses:  AF BC DE HL    Stack: 6 + a frame
+;   Uses:  AF B DE HL     Stack: 6 + a frame
 ;   Runs:  any
 music_play_bank:
 	call nmi_off
@@ -2396,7 +2387,7 @@ music_play_bank:
 	ELSE
 ; music_play: PLAY label; PLAY OFF plays music_silence.
 ;   In:    HL = music
-;   Uses:  AF BC DE HL    Stack: 4 + a frame
+;   Uses:  AF B DE HL     Stack: 4 + a frame
 ;   Runs:  any
 music_play:
 	call nmi_off
@@ -2422,15 +2413,15 @@ music_play:
 	ld d,envelopes>>8
 	ld b,3
 .channel:
+	ld (hl),0		; CHAN_NOTE
+	inc l
 	ld e,(hl)
 	ld a,(de)
-	or a
-	jp m,.quiet
+	cp ENV_END
+	jr z,.quiet		; ended (a note waiting to start counts as running)
 	ld (hl),ENV_SILENCE&255
 .quiet:
 	inc l
-	inc l
-	ld (hl),0		; the note
 	inc l
 	inc l
 	djnz .channel
@@ -2503,7 +2494,7 @@ music_silence:
 	db $fe,0,0,0
 
 ; music_tick: one frame of the player.
-;   Uses:  AF BC DE HL    Stack: 12
+;   Uses:  AF BC DE HL    Stack: 6
 ;   Runs:  in the frame interrupt
 music_tick:
 	ld a,(music_playing)
@@ -2529,21 +2520,21 @@ music_tick:
 	ld d,envelopes>>8
 	srl b
 	jr nc,.channel1
-	ld hl,music_chan
+	ld hl,music_chan+CHAN_ENV
 	ld e,(hl)
+.read0:
 	ld a,(de)
 	or a
-	jp m,.channel1		; the envelope ended: its last volume holds
+	jp m,.special0		; a note to start, or the envelope ended
 	inc (hl)
 	inc l
 	cp (hl)
 	jr z,.channel1
 	ld (hl),a
 	IF HAS_AY
-	ld e,a
 	ld a,8
 	out (AY_ADDR),a
-	ld a,e
+	ld a,(hl)
 	out (AY_DATA),a
 	ELSE
 	xor $9f			; $90 + 15 - volume
@@ -2552,21 +2543,21 @@ music_tick:
 .channel1:
 	srl b
 	jr nc,.channel2
-	ld hl,music_chan+4
+	ld hl,music_chan+4+CHAN_ENV
 	ld e,(hl)
+.read1:
 	ld a,(de)
 	or a
-	jp m,.channel2
+	jp m,.special1
 	inc (hl)
 	inc l
 	cp (hl)
 	jr z,.channel2
 	ld (hl),a
 	IF HAS_AY
-	ld e,a
 	ld a,9
 	out (AY_ADDR),a
-	ld a,e
+	ld a,(hl)
 	out (AY_DATA),a
 	ELSE
 	xor $bf
@@ -2576,11 +2567,12 @@ music_tick:
 	IF HAS_AY
 	srl b
 	jr nc,.drum_b		; C is SOUND's: the drum goes through B
-	ld hl,music_chan+8
+	ld hl,music_chan+8+CHAN_ENV
 	ld e,(hl)
+.read2:
 	ld a,(de)
 	or a
-	jp m,.c_held
+	jp m,.special2
 	inc (hl)
 	ld (music_c_volume),a
 	jr .c_tone
@@ -2671,14 +2663,21 @@ music_tick:
 .b_drum_end:
 	call music_drum_end
 	jr .b_volume
+.special2:
+	cp ENV_NEW_MARK
+	jp nz,.c_held
+	ld c,4			; register 4
+	call music_note_start
+	jp .read2
 	ELSE
 	srl b
 	jr nc,.drum
-	ld hl,music_chan+8
+	ld hl,music_chan+8+CHAN_ENV
 	ld e,(hl)
+.read2:
 	ld a,(de)
 	or a
-	jp m,.drum
+	jp m,.special2
 	inc (hl)
 	inc l
 	cp (hl)
@@ -2714,7 +2713,92 @@ music_tick:
 .drum_end:
 	ld (hl),ENV_NONE&255
 	jr .noise
+.special2:
+	cp ENV_NEW_MARK
+	jp nz,.drum		; the envelope ended: its last volume holds
+	ld c,$c0		; channel 3's latch
+	call music_note_start
+	jp .read2
 	ENDIF
+.special0:
+	cp ENV_NEW_MARK
+	jp nz,.channel1
+	IF HAS_AY
+	ld c,0
+	ELSE
+	ld c,$80
+	ENDIF
+	call music_note_start
+	jp .read0
+.special1:
+	cp ENV_NEW_MARK
+	jp nz,.channel2
+	IF HAS_AY
+	ld c,2
+	ELSE
+	ld c,$a0
+	ENDIF
+	call music_note_start
+	jp .read1
+
+; music_note_start: a channel whose record points at env_new: its note's
+; envelope from the start and the note's period to the chip, or a silence
+; written once.
+;   In:    HL = the record's CHAN_ENV, D = envelopes>>8, C = the channel's
+;          first period register (AY: 0, 2, 4) or latch (SN76489: $80,
+;          $A0, $C0)
+;   Out:   E = the envelope's pointer, set in the record
+;   Uses:  AF C E         Stack: 2
+;   Runs:  in the frame interrupt
+music_note_start:
+	dec l
+	ld a,(hl)		; CHAN_NOTE
+	inc l
+	ld e,a
+	and 63
+	jr z,.silent
+	cp 63
+	jr z,.silent
+	push hl
+	add a,a
+	add a,(note_periods-2)&255
+	ld l,a
+	adc a,(note_periods-2)>>8
+	sub l
+	ld h,a
+	ld a,c
+	IF HAS_AY
+	out (AY_ADDR),a
+	ld a,(hl)
+	out (AY_DATA),a
+	inc c
+	ld a,c
+	out (AY_ADDR),a
+	inc hl
+	ld a,(hl)
+	out (AY_DATA),a
+	ELSE
+	or (hl)			; the period's low four bits
+	out (SN_PORT),a
+	inc hl
+	ld a,(hl)		; the high six
+	out (SN_PORT),a
+	ENDIF
+	pop hl
+	ld a,e			; the instrument's envelope
+	rlca
+	rlca
+	and 3
+	add a,instrument_starts&255
+	ld e,a
+	ld a,(de)
+	ld (hl),a
+	ld e,a
+	ret
+.silent:
+	ld (hl),ENV_SILENCE&255
+	ld e,ENV_SILENCE&255
+	ret
 
 	IF HAS_AY
 ; music_drum_end: the drum's last frame: no drum from now on, its noise off.
@@ -2729,7 +2813,7 @@ music_drum_end:
 	ret
 
 ; music_noise: the drum's noise on or off in the mixer, the rest as it is
-; (the mixer is the player's already: music_mixer set it).
+; (music_mixer has made it the player's).
 ;   In:    C = $FF: off, 0: on
 ;   Uses:  AF C E HL      Stack: 0
 music_noise:
@@ -2754,11 +2838,13 @@ music_noise:
 	ld e,a
 	ld a,7
 	out (AY_ADDR),a
-	jp ay_write_mixer
+	ld a,e			; read back: the port bits are right already
+	out (AY_DATA),a
+	ret
 	ENDIF
 
 ; music_row: the next row, its bank in the window.
-;   Uses:  AF BC DE HL    Stack: 8
+;   Uses:  AF BC DE HL    Stack: 4
 ;   Runs:  in the frame interrupt
 music_row:
 	IF BRELVIK_BANK_SWITCHING
@@ -2780,17 +2866,27 @@ music_row_read:
 .not_repeat:
 	cp $fe			; STOP
 	jp z,music_stop
-	call music_channels
-	ld b,a			; the channels driven get their periods now
+	; A new note or silence waits for the channel's next frame
+	; (music_note_start).
 	ld de,music_chan
-	ld c,1
-	call music_row_channel
-	ld e,(music_chan+4)&255
-	ld c,2
-	call music_row_channel
-	ld e,(music_chan+8)&255
-	ld c,4
-	call music_row_channel
+	ld b,env_new&255
+.channel:
+	ld a,(hl)
+	and 63
+	jr z,.next		; nothing new
+	ld a,(hl)
+	ld (de),a		; CHAN_NOTE
+	inc e
+	ld a,b
+	ld (de),a		; CHAN_ENV
+	dec e
+.next:
+	inc hl
+	ld a,e
+	add a,4
+	ld e,a
+	cp (music_chan+12)&255
+	jr nz,.channel
 	ld a,(hl)
 	inc hl
 	ld (music_ptr),hl
@@ -2803,22 +2899,31 @@ music_row_read:
 	add a,a
 	add a,a
 	add a,drum_envelopes&255
-	ld (music_drum),a
+	ld hl,music_drum
+	IF HAS_AY
+	ld d,envelopes>>8
+	ld e,(hl)		; the drum before
+	ENDIF
+	ld (hl),a
 	ld a,(music_mode)
 	rrca
 	ret nc			; drums off in this mode
 	IF HAS_AY
+	ld a,(de)		; a drum sounding already: its noise is on
+	dec a
+	cp 15
+	jr c,.noise_on
 	; Its noise on; after a change of mode the mixer is looked at this
 	; frame anyway.
 	ld a,(music_mode_seen)
 	ld hl,music_mode
 	cp (hl)
-	jr nz,.noise_later
+	jr nz,.noise_on
 	push bc
 	ld c,0
 	call music_noise
 	pop bc
-.noise_later:
+.noise_on:
 	ENDIF
 	ld a,c
 
@@ -2840,99 +2945,6 @@ drum_start:
 	out (SN_PORT),a
 	ret
 	ENDIF
-
-; music_row_channel: one channel's byte of the row.
-;   In:    HL = the byte, DE = record, B = the channels driven, C = this
-;          channel (bit)
-;   Out:   HL past the byte
-;   Uses:  AF DE          Stack: 4
-music_row_channel:
-	ld a,(hl)
-	inc hl
-	and 63
-	ret z			; nothing new
-	dec hl
-	ld a,(hl)
-	inc hl
-	push hl
-	call music_note
-	pop hl
-	ret
-
-; music_note: a record takes a row byte: its note's envelope from the start
-; and, when the player drives the channel, its period; or a silence.
-;   In:    DE = record, A = row byte (bits 5-0: 1-62 a note, 0 or 63 a
-;          silence), B = the channels driven, C = the channel (bit)
-;   Uses:  AF HL          Stack: 0
-music_note:
-	ld h,a
-	inc e
-	inc e
-	ld (de),a		; CHAN_NOTE
-	dec e
-	dec e
-	and 63
-	jr z,.silent
-	cp 63
-	jr nz,.note
-.silent:
-	ld a,ENV_SILENCE&255
-	ld (de),a
-	ret
-.note:
-	ld l,a			; the note
-	ld a,h			; instrument * 33: the envelopes are 33 bytes
-	and $c0
-	rrca
-	ld h,a
-	rlca
-	rlca
-	rlca
-	add a,h
-	add a,envelopes&255
-	ld (de),a
-	ld a,b
-	and c
-	ret z			; SOUND's channel: its period later, if it comes back
-	ld a,l
-
-; channel_period: a note's period to a tone channel.
-;   In:    A = note 1-62, DE = the channel's record
-;   Uses:  AF HL          Stack: 0
-channel_period:
-	add a,a
-	add a,(note_periods-2)&255
-	ld l,a
-	adc a,(note_periods-2)>>8
-	sub l
-	ld h,a
-	ld a,e
-	sub music_chan&255	; 0, 4, 8
-	IF HAS_AY
-	rrca			; register 0, 2, 4
-	ld d,a
-	out (AY_ADDR),a
-	ld a,(hl)
-	out (AY_DATA),a
-	inc d
-	ld a,d
-	out (AY_ADDR),a
-	inc hl
-	ld a,(hl)
-	out (AY_DATA),a
-	ld d,music_chan>>8
-	ELSE
-	add a,a
-	add a,a
-	add a,a
-	or $80			; $80, $A0 or $C0
-	or (hl)			; the period's low four bits
-	out (SN_PORT),a
-	inc hl
-	ld a,(hl)		; the high six
-	out (SN_PORT),a
-	ENDIF
-	ret
 
 ; music_stop: the piece ends: the player's channels and the drum silent.
 ;   Uses:  AF BC DE HL    Stack: 4
@@ -2979,8 +2991,8 @@ music_mode_change:
 
 ; music_new_owner: the player drives the channels B from now on. Those it
 ; gives back are silenced (and their noise switched off); every channel's
-; envelope starts again, with its note's period, so the chip is written
-; afresh.
+; envelope starts again, with its note's period, when it is next played,
+; so the chip is written afresh.
 ;   In:    A = the channels it drove, B = the channels it drives now
 ;   Uses:  AF BC DE HL    Stack: 6
 ;   Runs:  in the frame interrupt
@@ -3003,23 +3015,17 @@ music_new_owner:
 	cpl
 	and c
 	push af			; the channels given back
-	ld de,music_chan
-	ld c,1
+	ld hl,music_chan+CHAN_ENV
 .channel:
-	inc e
-	ld a,$ff
-	ld (de),a		; the volume written last: none
-	inc e
-	ld a,(de)		; the note
-	dec e
-	dec e
-	call music_note
-	ld a,e
-	add a,4
-	ld e,a
-	sla c
-	bit 3,c
-	jr z,.channel
+	ld (hl),env_new&255
+	inc l
+	ld (hl),$ff		; CHAN_LAST: none written
+	inc l
+	inc l
+	inc l
+	ld a,l
+	cp (music_chan+12+CHAN_ENV)&255
+	jr nz,.channel
 	pop bc			; B = the channels given back: silent
 	call music_drop
 	IF HAS_AY
@@ -3088,8 +3094,9 @@ volume_out:
 ; music_mixer: the mixer as the player wants it: the tones of its channels
 ; on; the drum's noise on while a drum sounds and off otherwise (on C in a
 ; mode with drums, on B with the first two channels only; C's noise is left
-; alone in a mode without drums). Written when it differs. Called when one
-; of those changes, and after SOUND 9 writes the mixer (the next frame).
+; alone in a mode without drums). Written when it differs. Called when the
+; mode or the player's channels change, and after SOUND 9 writes the mixer
+; (the next frame).
 ;   Uses:  AF C DE HL     Stack: 0
 ;   Runs:  in the frame interrupt
 music_mixer:
@@ -3211,7 +3218,7 @@ note_periods:
 ; The envelopes, read with the high byte fixed: the table starts a new page
 ; when it would cross one. Four instruments of 32 frames (then the last
 ; volume holds) and three drums (then the drum's volume is 0).
-	times ((($&255)+156)>>8)*(256-($&255)) db 0
+	times ((($&255)+161)>>8)*(256-($&255)) db 0
 envelopes:
 	; W: piano, quick attack and long decay
 	db 15,14,13,13,12,12,11,11,10,10,10,9,9,9,8,8
@@ -3229,10 +3236,14 @@ drum_envelopes:
 	db 15,14,12,9,6,3,1,ENV_END	; bass drum
 	db 14,12,10,8,6,4,2,ENV_END	; snare
 	db 11,7,3,ENV_END,0,0,0,0	; hi-hat
+instrument_starts:
+	db envelopes&255,(envelopes+33)&255,(envelopes+66)&255,(envelopes+99)&255
+env_new:
+	db ENV_NEW_MARK
 envelopes_end:
 ; A silence: a volume of 0 (Z's last), then the end. No drum: a 0 that stays.
 ENV_SILENCE:	equ envelopes+3*33+31
-ENV_NONE:	equ envelopes_end-1
+ENV_NONE:	equ drum_envelopes+23
 
 	IF BRELVIK_BANK_SWITCHING
 ; Every bank ends with the byte BANK SELECT hands the mapper for it (the
@@ -4215,11 +4226,21 @@ quarter_squares:
 	IF USE_RANDOM
 ; random: a pseudo-random number. The state steps through all 65536 values
 ; (x * 5 + $3619) and goes out through an invertible xorshift, so the
-; results cover every value too; every frame adds 1 to the state.
+; results cover every value too. Every frame adds 1 to the state's low
+; byte, so readings depend on time: added here, the frames since the last
+; reading at once (frame's low byte against random_frame).
 ;   Out:   HL = the number
 ;   Uses:  AF DE HL       Stack: 0
 ;   Runs:  any
 random:
+	ld a,(frame)
+	ld hl,random_frame
+	ld e,(hl)
+	ld (hl),a
+	sub e
+	ld hl,random_seed
+	add a,(hl)
+	ld (hl),a
 	ld hl,(random_seed)
 	ld d,h
 	ld e,l

@@ -121,6 +121,9 @@ read_controllers:
 	ENDIF
 
 	IF MSX
+; The tables are read with the high byte fixed: they start a new page when
+; they would cross one.
+	times ((($&255)+95)>>8)*(256-($&255)) db 0
 ; Row 8 turned by four bits (b0-3 left, up, down, right, b4 space) to
 ; controller bits.
 cursor_key_table:
@@ -135,18 +138,14 @@ stick_table:
 	db 128,129,132,133,136,137,140,141,130,131,134,135,138,139,142,143
 	db 192,193,196,197,200,201,204,205,194,195,198,199,202,203,206,207
 
-; A table that stays inside one 256-byte page is read with L alone.
-STICK_SPLIT:	equ ((stick_table&255)+63)>>8
-KEYS_SPLIT:	equ ((cursor_key_table&255)+31)>>8
-
 read_controllers:
-	; The joystick ports through PSG registers 15 (port select) and 14: the
-	; port selected now first, then the other, which stays selected for the
-	; next frame.
+	; the joystick ports through PSG register 15 (port select) and 14
 	ld a,15
 	out (AY_ADDR),a
 	in a,(AY_READ)
+	and $bf			; port 1
 	ld b,a
+	out (AY_DATA),a
 	ld a,14
 	out (AY_ADDR),a
 	in a,(AY_READ)
@@ -154,50 +153,25 @@ read_controllers:
 	ld a,15
 	out (AY_ADDR),a
 	ld a,b
-	xor $40
+	or $40			; port 2
 	out (AY_DATA),a
 	ld a,14
 	out (AY_ADDR),a
 	in a,(AY_READ)
-	bit 6,b
-	jr z,.port1_first
-	ld e,a			; port 2 was the first
-	ld a,d
-	ld d,e
-.port1_first:
 	; controller 2: joystick port 2
 	cpl
 	and 63
-	IF STICK_SPLIT
-	ld hl,stick_table
-	add a,l
-	ld l,a
-	jr nc,.port2
-	inc h
-.port2:
-	ELSE
 	add a,stick_table&255
 	ld l,a
 	ld h,stick_table>>8
-	ENDIF
 	ld a,(hl)
 	ld (joy2_data),a
 	; controller 1: joystick port 1, cursor keys, space, M or GRAPH
 	ld a,d
 	cpl
 	and 63
-	IF STICK_SPLIT
-	ld hl,stick_table
-	add a,l
-	ld l,a
-	jr nc,.port1
-	inc h
-.port1:
-	ELSE
 	add a,stick_table&255
 	ld l,a
-	ld h,stick_table>>8
-	ENDIF
 	ld e,(hl)
 	; keyboard rows through PPI port C (low four bits) and port B
 	in a,($aa)
@@ -212,18 +186,8 @@ read_controllers:
 	rrca
 	rrca
 	and $1f
-	IF KEYS_SPLIT
-	ld hl,cursor_key_table
-	add a,l
-	ld l,a
-	jr nc,.keys
-	inc h
-.keys:
-	ELSE
 	add a,cursor_key_table&255
 	ld l,a
-	ld h,cursor_key_table>>8
-	ENDIF
 	ld a,(hl)
 	or e
 	ld e,a

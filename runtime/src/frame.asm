@@ -12,9 +12,11 @@
 ;   sprites_fast, sprites_slow              AF BC DE HL
 ;   read_controllers, music_tick            AF BC DE HL
 ;   the frame hook                          any register (BASIC code, ASM)
-; So the vector saves AF, BC, DE and HL around frame_work_fast (and
-; frame_deferred around frame_work_slow), and frame_hook saves IX, IY and
-; the alternate set around the hook. On MSX the BIOS has saved every register before H.KEYI.
+; So the vector (vectors.asm: brelvik_nmi on ColecoVision, $0038 on
+; SG-1000) saves AF, BC, DE and HL around frame_work_fast, frame_deferred
+; the same around frame_work_slow, and frame_hook saves IX, IY and the
+; alternate set around the hook. On MSX the BIOS has saved every register
+; before H.KEYI.
 ; A frame that falls inside the main program's bracket (nmi_off) runs from
 ; nmi_on, through frame_deferred, with the sprites at the slow rate.
 
@@ -25,47 +27,6 @@ frame_hook_body:
 frame_hook_end:
 	ret
 HOOKED:		equ frame_hook_end-frame_hook_body
-
-	IF COLECO
-; brelvik_nmi: the VDP's frame interrupt (the NMI).
-;   Uses:  nothing        Stack: 8 + frame_work_fast
-brelvik_nmi:
-	push af
-	ld a,(vdp_busy)
-	or a
-	jr nz,.busy
-	inc a
-	ld (vdp_busy),a
-	in a,(VDP_CTRL)		; acknowledge
-	push bc
-	push de
-	push hl
-	call frame_work_fast
-	pop hl
-	pop de
-	pop bc
-	pop af
-	retn
-.busy:
-	; The main program is using the VDP: the status stays unread, so no
-	; further NMI comes; nmi_on runs this frame's work.
-	ld (frame_pending),a	; A is not 0
-	pop af
-	retn
-	ENDIF
-
-	IF MSX
-; msx_keyi: called through H.KEYI by the BIOS handler before it reads the
-; status: reading it here serves the frame, and the BIOS, finding no frame
-; flag, skips its own frame work (keyboard scan, timers).
-;   Uses:  any (the BIOS has saved every register)
-;   Stack: frame_work_fast
-msx_keyi:
-	in a,(VDP_CTRL)
-	rla
-	ret nc
-	jp frame_work_fast
-	ENDIF
 
 ; frame_deferred: a frame that came while the main program used the VDP.
 ;   In:    inside the bracket (nmi_off); ColecoVision: frame_pending set
@@ -92,7 +53,8 @@ frame_deferred:
 	ret
 
 ; frame_work_fast / frame_work_slow: the frame's work and the frame hook.
-;   In:    ColecoVision: vdp_busy = 1 (the handler's own VDP access)
+;   In:    ColecoVision: vdp_busy = 1 when run late (frame_deferred), so
+;          that a frame flag raised meanwhile waits
 ;   Out:   frame + 1; ColecoVision: vdp_busy = 0 before the hook runs
 ;   Uses:  AF BC DE HL    Stack: 4 + the largest of sprites_*,
 ;                         read_controllers, music_tick, frame_hook
@@ -102,32 +64,50 @@ frame_work_slow:
 	call sprites_slow
 	jr frame_work
 	ENDIF
+	IF MSX
+; msx_keyi: called through H.KEYI by the BIOS handler before it reads the
+; status: reading it here serves the frame, and the BIOS, finding no frame
+; flag, skips its own frame work (keyboard scan, timers).
+;   Uses:  any (the BIOS has saved every register)
+;   Stack: frame_work_fast
+msx_keyi:
+	in a,(VDP_CTRL)
+	rla
+	ret nc			; on into frame_work_fast
+	ENDIF
+
 frame_work_fast:
 	IF USE_SPRITES
 	call sprites_fast
 	ENDIF
 frame_work:
-	ld hl,(frame)
+	ld hl,frame
+	inc (hl)
+	jr nz,.counted
 	inc hl
-	ld (frame),hl
-	IF USE_RANDOM
-	ld hl,random_seed	; the state moves on every frame: readings
-	inc (hl)		; depend on time
-	ENDIF
+	inc (hl)
+.counted:
 	IF USE_CONTROLLERS
 	call read_controllers
 	ENDIF
+	IF COLECO
 	IF USE_MUSIC
 	call music_tick
 	ENDIF
-	IF COLECO
 	xor a
 	ld (vdp_busy),a
 	ENDIF
 	IF HOOKED
+	IF USE_MUSIC&(1-COLECO)
+	call music_tick
+	ENDIF
 	jp frame_hook
 	ELSE
+	IF USE_MUSIC&(1-COLECO)
+	jp music_tick
+	ELSE
 	ret
+	ENDIF
 	ENDIF
 
 	IF HOOKED

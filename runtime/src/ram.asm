@@ -38,11 +38,12 @@ frame_pending:	rb 1
 in_hook:	rb 1
 	IF USE_SPRITES
 flicker_pos:	rb 1		; 4 * the first sprite of the next copy
-sprite_top:	rb 1		; 4 * the sprites in use
+sprite_top:	rb 1		; 4 * the sprites in use (right after flicker_pos)
 sprites_dirty:	rb 1
 	ENDIF
 	IF USE_RANDOM
 random_seed:	rb 2
+random_frame:	rb 1		; frame's low byte at the last reading
 	ENDIF
 	IF USE_COMPRESSION
 pl_bits:	rb 1
@@ -71,6 +72,9 @@ brelvik_ram_end:
 	IF USE_SPRITES
 	IF sprite_buf&255
 	ERROR "runtime: sprite_buf must start a 256-byte page"
+	ENDIF
+	IF ((flicker_pos&255)+1)>>8
+	ERROR "runtime: flicker_pos and sprite_top must share a 256-byte page"
 	ENDIF
 	ENDIF
 	IF USE_MUSIC

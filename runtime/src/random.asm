@@ -9,11 +9,21 @@
 	IF USE_RANDOM
 ; random: a pseudo-random number. The state steps through all 65536 values
 ; (x * 5 + $3619) and goes out through an invertible xorshift, so the
-; results cover every value too; every frame adds 1 to the state.
+; results cover every value too. Every frame adds 1 to the state's low
+; byte, so readings depend on time: added here, the frames since the last
+; reading at once (frame's low byte against random_frame).
 ;   Out:   HL = the number
 ;   Uses:  AF DE HL       Stack: 0
 ;   Runs:  any
 random:
+	ld a,(frame)
+	ld hl,random_frame
+	ld e,(hl)
+	ld (hl),a
+	sub e
+	ld hl,random_seed
+	add a,(hl)
+	ld (hl),a
 	ld hl,(random_seed)
 	ld d,h
 	ld e,l

@@ -71,18 +71,18 @@ update_sprite:
 ; sprite_turn: the first sprite of this frame's copy; with flicker on, one
 ; further than last frame's, over the sprites in use.
 ;   Out:   A = 4 * the first sprite (0 with flicker off), Z when 0
-;   Uses:  AF BC HL       Stack: 0
+;   Uses:  AF C HL        Stack: 0
 sprite_turn:
 	ld a,(mode)
 	and 4
 	jr nz,.off
-	ld a,(sprite_top)
-	ld b,a
 	ld hl,flicker_pos
 	ld a,(hl)
 	ld c,a
 	add a,4
-	cp b
+	inc l			; sprite_top
+	cp (hl)
+	dec l
 	jr c,.keep
 	xor a
 .keep:
@@ -102,38 +102,58 @@ sprites_fast:
 	out (VDP_CTRL),a	; writing from $1B00
 	ld a,$5b
 	out (VDP_CTRL),a
-	call sprite_turn
-	ld l,a
-	ld h,sprite_buf>>8
 	ld c,VDP_DATA
+	; The first sprite (sprite_turn, written out here).
+	ld a,(mode)
+	and 4
+	jr nz,.in_order		; flicker off: from sprite 0
+	ld hl,flicker_pos
+	ld a,(hl)
+	ld b,a
+	add a,4
+	inc l			; sprite_top
+	cp (hl)
+	dec l
+	jr c,.keep
+	xor a
+.keep:
+	ld (hl),a
+	ld l,b
+	ld h,sprite_buf>>8
 	IF SPRITE_MIRROR
 	jp outi_chain		; 128 bytes from the first sprite on
 	ELSE
-	jp z,outi_chain		; from sprite 0: one run
+	ld a,b
+	or a
+	jr z,.in_order_hl	; from sprite 0: one run
 	; From sprite j to the end, then sprites 0 to j - 1: the OUTI chain
-	; entered at 8j for the first run and at 256 - 8j for the second.
-	ld b,a
+	; (page-aligned) entered at 8j for the first run and at 256 - 8j for the
+	; second.
 	add a,a
 	ld e,a
-	ld d,0
+	ld d,outi_chain>>8
+	neg			; kept through the first run
+	ld b,l
 	ld hl,.second
 	push hl
-	ld hl,outi_chain
-	add hl,de
-	push hl
-	neg			; kept through the first run
-	ld h,sprite_buf>>8
+	push de
 	ld l,b
+	ld h,sprite_buf>>8
 	ret			; into the chain: the first run, then .second
 .second:
 	ld l,sprite_buf&255
-	add a,outi_chain&255
 	ld e,a
-	adc a,outi_chain>>8
-	sub e
-	ld d,a
 	push de
 	ret
+	ENDIF
+.in_order:
+	ld hl,sprite_buf
+.in_order_hl:
+	jp outi_chain
+
+	IF 1-SPRITE_MIRROR
+	; The chain starts a 256-byte page: the two runs enter it by its low byte.
+	times (256-($&255))&255 db 0
 	ENDIF
 
 ; outi_chain: 128 OUTIs in a row, entered 2 * (128 - n) bytes in for n.

@@ -19,8 +19,31 @@
 	jp brelvik_rst		; RST $28
 	jp brelvik_rst		; RST $30
 	jp brelvik_int		; RST $38 / expansion interrupt
-	jp brelvik_nmi		; VDP frame interrupt (frame.asm)
-	db "BRELVIK/PRESENTS/2026"
+	; $8021: the VDP's frame interrupt (the NMI), here itself: with $55,$AA
+	; the BIOS reads no title text at $8024.
+;   Uses:  nothing        Stack: 8 + frame_work_fast
+brelvik_nmi:
+	push af
+	ld a,(vdp_busy)
+	or a
+	jr nz,.busy
+	in a,(VDP_CTRL)		; acknowledge: no further NMI before the next frame
+	; flag, so vdp_busy stays 0 for the frame's own VDP work
+	push bc
+	push de
+	push hl
+	call frame_work_fast
+	pop hl
+	pop de
+	pop bc
+	pop af
+	retn
+.busy:
+	; The main program is using the VDP: the status stays unread, so no
+	; further NMI comes; nmi_on runs this frame's work (frame.asm).
+	ld (frame_pending),a	; A is not 0
+	pop af
+	retn
 brelvik_rst:
 	ret
 brelvik_int:
