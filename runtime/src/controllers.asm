@@ -124,19 +124,19 @@ read_controllers:
 ; The tables are read with the high byte fixed: they start a new page when
 ; they would cross one.
 	times ((($&255)+95)>>8)*(256-($&255)) db 0
-; Row 8 turned by four bits (b0-3 left, up, down, right, b4 space) to
-; controller bits.
+; Row 8 turned by four bits (b0-3 left, up, down, right, b4 space; 0 while
+; pressed) to controller bits.
 cursor_key_table:
-	db 0,8,1,9,4,12,5,13,2,10,3,11,6,14,7,15
-	db 64,72,65,73,68,76,69,77,66,74,67,75,70,78,71,79
+	db 79,71,78,70,75,67,74,66,77,69,76,68,73,65,72,64
+	db 15,7,14,6,11,3,10,2,13,5,12,4,9,1,8,0
 
-; Joystick lines b0 up, b1 down, b2 left, b3 right, b4 A, b5 B to
-; controller bits.
+; Joystick lines (b0 up, b1 down, b2 left, b3 right, b4 A, b5 B; 0 while
+; pressed) to controller bits.
 stick_table:
-	db 0,1,4,5,8,9,12,13,2,3,6,7,10,11,14,15
-	db 64,65,68,69,72,73,76,77,66,67,70,71,74,75,78,79
-	db 128,129,132,133,136,137,140,141,130,131,134,135,138,139,142,143
-	db 192,193,196,197,200,201,204,205,194,195,198,199,202,203,206,207
+	db 207,206,203,202,199,198,195,194,205,204,201,200,197,196,193,192
+	db 143,142,139,138,135,134,131,130,141,140,137,136,133,132,129,128
+	db 79,78,75,74,71,70,67,66,77,76,73,72,69,68,65,64
+	db 15,14,11,10,7,6,3,2,13,12,9,8,5,4,1,0
 
 read_controllers:
 	; the joystick ports through PSG register 15 (port select) and 14
@@ -159,7 +159,6 @@ read_controllers:
 	out (AY_ADDR),a
 	in a,(AY_READ)
 	; controller 2: joystick port 2
-	cpl
 	and 63
 	add a,stick_table&255
 	ld l,a
@@ -168,7 +167,6 @@ read_controllers:
 	ld (joy2_data),a
 	; controller 1: joystick port 1, cursor keys, space, M or GRAPH
 	ld a,d
-	cpl
 	and 63
 	add a,stick_table&255
 	ld l,a
@@ -179,8 +177,7 @@ read_controllers:
 	ld c,a
 	or 8
 	out ($aa),a
-	in a,($a9)
-	cpl			; row 8: b0 space, b4-7 left up down right
+	in a,($a9)		; row 8: b0 space, b4-7 left up down right
 	rrca
 	rrca
 	rrca
@@ -207,32 +204,33 @@ read_controllers:
 .no_button2:
 	ld a,e
 	ld (joy1_data),a
-	; digits 0-9: rows 0 and 1
+	; digits 0-9: rows 0 and 1, the lowest key held (0 while pressed)
 	ld a,c
 	out ($aa),a
 	in a,($a9)
-	cpl
-	ld b,0
-	or a
-	jr z,.row1
-.lowest:
-	rrca
-	jr c,.digit
-	inc b
-	jr .lowest
-.row1:
+	cp $ff
+	jr nz,.row0
 	ld a,c
 	inc a
 	out ($aa),a
 	in a,($a9)
-	cpl
-	and 3
-	ld b,15
-	jr z,.digit
+	or $fc
+	inc a
 	ld b,8
+	jr z,.none
+	dec a
+	jr .lowest
+.none:
+	ld a,15
+	ld (key1_data),a
+	ret
+.row0:
+	ld b,0
+.lowest:
 	rrca
-	jr c,.digit
+	jr nc,.digit
 	inc b
+	jr .lowest
 .digit:
 	ld a,b
 	ld (key1_data),a

@@ -174,11 +174,7 @@ music_tick:
 	ret z
 	ld hl,music_count
 	dec (hl)
-	jr nz,.mode
-	call music_row
-	ld a,(music_playing)	; the row may have ended the piece
-	or a
-	ret z
+	jp z,.row
 .mode:
 	; The mode's channels, and the hand-over when they changed.
 	ld a,(music_mode)
@@ -246,10 +242,6 @@ music_tick:
 	or a
 	jp m,.special2
 	inc (hl)
-	ld (music_c_volume),a
-	jr .c_tone
-.c_held:
-	ld a,(music_c_volume)	; the envelope ended: its last volume holds
 .c_tone:
 	; C's volume: the louder of its tone and the drum.
 	ld b,a
@@ -337,7 +329,11 @@ music_tick:
 	jr .b_volume
 .special2:
 	cp ENV_NEW_MARK
-	jp nz,.c_held
+	jr z,.start2
+	dec e			; the envelope ended: its last volume holds
+	ld a,(de)
+	jp .c_tone
+.start2:
 	ld c,4			; register 4
 	call music_note_start
 	jp .read2
@@ -392,6 +388,12 @@ music_tick:
 	call music_note_start
 	jp .read2
 	ENDIF
+.row:
+	call music_row
+	ld a,(music_playing)	; the row may have ended the piece
+	or a
+	jp nz,.mode
+	ret
 .special0:
 	cp ENV_NEW_MARK
 	jp nz,.channel1
@@ -540,25 +542,34 @@ music_row_read:
 	jp z,music_stop
 	; A new note or silence waits for the channel's next frame
 	; (music_note_start).
-	ld de,music_chan
 	ld b,env_new&255
-.channel:
 	ld a,(hl)
 	and 63
-	jr z,.next		; nothing new
+	jr z,.next1		; nothing new
 	ld a,(hl)
-	ld (de),a		; CHAN_NOTE
-	inc e
+	ld (music_chan+CHAN_NOTE),a
 	ld a,b
-	ld (de),a		; CHAN_ENV
-	dec e
-.next:
+	ld (music_chan+CHAN_ENV),a
+.next1:
 	inc hl
-	ld a,e
-	add a,4
-	ld e,a
-	cp (music_chan+12)&255
-	jr nz,.channel
+	ld a,(hl)
+	and 63
+	jr z,.next2
+	ld a,(hl)
+	ld (music_chan+4+CHAN_NOTE),a
+	ld a,b
+	ld (music_chan+4+CHAN_ENV),a
+.next2:
+	inc hl
+	ld a,(hl)
+	and 63
+	jr z,.next3
+	ld a,(hl)
+	ld (music_chan+8+CHAN_NOTE),a
+	ld a,b
+	ld (music_chan+8+CHAN_ENV),a
+.next3:
+	inc hl
 	ld a,(hl)
 	inc hl
 	ld (music_ptr),hl

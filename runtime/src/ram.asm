@@ -58,9 +58,6 @@ music_drum:	rb 1
 music_owned:	rb 1
 music_mode_seen: rb 1
 music_noise_last: rb 1
-	IF HAS_AY
-music_c_volume:	rb 1
-	ENDIF
 	IF BRELVIK_BANK_SWITCHING
 music_bank:	rb 1
 music_window:	rb 1
