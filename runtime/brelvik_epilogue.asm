@@ -107,6 +107,7 @@ music_start:	rb 2
 music_tempo:	rb 1
 music_count:	rb 1
 music_chan:	rb 12		; three channel records (music.asm)
+music_renew:	rb 3		; the notes again, for a new owner
 music_drum:	rb 1
 music_owned:	rb 1
 music_mode_seen: rb 1

@@ -23,14 +23,11 @@
 ; envelope ends with ENV_END, where its pointer stays.
 ; Channel records, four bytes each at music_chan: the channel's last row
 ; byte (its note and instrument), the pointer of this frame's volume, the
-; volume written last, one byte unused. A pointer at env_new: a note (or a
-; silence) to start, with its period, the next time the channel is played
-; (music_note_start). music_drum: the drum's pointer.
+; volume written last, one byte unused. music_drum: the drum's pointer.
 CHAN_NOTE:	equ 0
 CHAN_ENV:	equ 1
 CHAN_LAST:	equ 2
 ENV_END:	equ $80
-ENV_NEW_MARK:	equ $81
 
 	IF USE_MUSIC
 
@@ -89,8 +86,8 @@ music_play:
 	inc l
 	ld e,(hl)
 	ld a,(de)
-	cp ENV_END
-	jr z,.quiet		; ended (a note waiting to start counts as running)
+	or a
+	jp m,.quiet		; ended
 	ld (hl),ENV_SILENCE&255
 .quiet:
 	inc l
@@ -190,10 +187,9 @@ music_tick:
 	jr nc,.channel1
 	ld hl,music_chan+CHAN_ENV
 	ld e,(hl)
-.read0:
 	ld a,(de)
 	or a
-	jp m,.special0		; a note to start, or the envelope ended
+	jp m,.channel1		; the envelope ended: its last volume holds
 	inc (hl)
 	inc l
 	cp (hl)
@@ -213,10 +209,9 @@ music_tick:
 	jr nc,.channel2
 	ld hl,music_chan+4+CHAN_ENV
 	ld e,(hl)
-.read1:
 	ld a,(de)
 	or a
-	jp m,.special1
+	jp m,.channel2
 	inc (hl)
 	inc l
 	cp (hl)
@@ -237,10 +232,9 @@ music_tick:
 	jr nc,.drum_b		; C is SOUND's: the drum goes through B
 	ld hl,music_chan+8+CHAN_ENV
 	ld e,(hl)
-.read2:
 	ld a,(de)
 	or a
-	jp m,.special2
+	jp m,.c_held
 	inc (hl)
 .c_tone:
 	; C's volume: the louder of its tone and the drum.
@@ -327,25 +321,18 @@ music_tick:
 .b_drum_end:
 	call music_drum_end
 	jr .b_volume
-.special2:
-	cp ENV_NEW_MARK
-	jr z,.start2
+.c_held:
 	dec e			; the envelope ended: its last volume holds
 	ld a,(de)
 	jp .c_tone
-.start2:
-	ld c,4			; register 4
-	call music_note_start
-	jp .read2
 	ELSE
 	srl b
 	jr nc,.drum
 	ld hl,music_chan+8+CHAN_ENV
 	ld e,(hl)
-.read2:
 	ld a,(de)
 	or a
-	jp m,.special2
+	jp m,.drum
 	inc (hl)
 	inc l
 	cp (hl)
@@ -381,97 +368,12 @@ music_tick:
 .drum_end:
 	ld (hl),ENV_NONE&255
 	jr .noise
-.special2:
-	cp ENV_NEW_MARK
-	jp nz,.drum		; the envelope ended: its last volume holds
-	ld c,$c0		; channel 3's latch
-	call music_note_start
-	jp .read2
 	ENDIF
 .row:
 	call music_row
 	ld a,(music_playing)	; the row may have ended the piece
 	or a
 	jp nz,.mode
-	ret
-.special0:
-	cp ENV_NEW_MARK
-	jp nz,.channel1
-	IF HAS_AY
-	ld c,0
-	ELSE
-	ld c,$80
-	ENDIF
-	call music_note_start
-	jp .read0
-.special1:
-	cp ENV_NEW_MARK
-	jp nz,.channel2
-	IF HAS_AY
-	ld c,2
-	ELSE
-	ld c,$a0
-	ENDIF
-	call music_note_start
-	jp .read1
-
-; music_note_start: a channel whose record points at env_new: its note's
-; envelope from the start and the note's period to the chip, or a silence
-; written once.
-;   In:    HL = the record's CHAN_ENV, D = envelopes>>8, C = the channel's
-;          first period register (AY: 0, 2, 4) or latch (SN76489: $80,
-;          $A0, $C0)
-;   Out:   E = the envelope's pointer, set in the record
-;   Uses:  AF C E         Stack: 2
-;   Runs:  in the frame interrupt
-music_note_start:
-	dec l
-	ld a,(hl)		; CHAN_NOTE
-	inc l
-	ld e,a
-	and 63
-	jr z,.silent
-	cp 63
-	jr z,.silent
-	push hl
-	add a,a
-	add a,(note_periods-2)&255
-	ld l,a
-	adc a,(note_periods-2)>>8
-	sub l
-	ld h,a
-	ld a,c
-	IF HAS_AY
-	out (AY_ADDR),a
-	ld a,(hl)
-	out (AY_DATA),a
-	inc c
-	ld a,c
-	out (AY_ADDR),a
-	inc hl
-	ld a,(hl)
-	out (AY_DATA),a
-	ELSE
-	or (hl)			; the period's low four bits
-	out (SN_PORT),a
-	inc hl
-	ld a,(hl)		; the high six
-	out (SN_PORT),a
-	ENDIF
-	pop hl
-	ld a,e			; the instrument's envelope
-	rlca
-	rlca
-	and 3
-	add a,instrument_starts&255
-	ld e,a
-	ld a,(de)
-	ld (hl),a
-	ld e,a
-	ret
-.silent:
-	ld (hl),ENV_SILENCE&255
-	ld e,ENV_SILENCE&255
 	ret
 
 	IF HAS_AY
@@ -540,36 +442,9 @@ music_row_read:
 .not_repeat:
 	cp $fe			; STOP
 	jp z,music_stop
-	; A new note or silence waits for the channel's next frame
-	; (music_note_start).
-	ld b,env_new&255
-	ld a,(hl)
-	and 63
-	jr z,.next1		; nothing new
-	ld a,(hl)
-	ld (music_chan+CHAN_NOTE),a
-	ld a,b
-	ld (music_chan+CHAN_ENV),a
-.next1:
-	inc hl
-	ld a,(hl)
-	and 63
-	jr z,.next2
-	ld a,(hl)
-	ld (music_chan+4+CHAN_NOTE),a
-	ld a,b
-	ld (music_chan+4+CHAN_ENV),a
-.next2:
-	inc hl
-	ld a,(hl)
-	and 63
-	jr z,.next3
-	ld a,(hl)
-	ld (music_chan+8+CHAN_NOTE),a
-	ld a,b
-	ld (music_chan+8+CHAN_ENV),a
-.next3:
-	inc hl
+	call music_channels
+	ld b,a			; the channels driven get their periods now
+	call music_notes
 	ld a,(hl)
 	inc hl
 	ld (music_ptr),hl
@@ -628,6 +503,171 @@ drum_start:
 	out (SN_PORT),a
 	ret
 	ENDIF
+
+; music_notes: the three channel bytes of a row: a channel with a new note
+; starts its instrument's envelope and, when the player drives it, gets the
+; note's period; a silence is written once. Written out for each channel.
+;   In:    HL = the bytes (bits 5-0: 1-62 a note, 63 a silence, 0 nothing
+;          new), B = the channels driven
+;   Out:   HL past them
+;   Uses:  AF C DE HL     Stack: 0
+;   Runs:  in the frame interrupt
+music_notes:
+	ld d,envelopes>>8
+	ld a,(hl)
+	and 63
+	jr z,.next0		; nothing new
+	cp 63
+	jr z,.silent0
+	ld c,a			; the note
+	ld a,(hl)
+	ld (music_chan+CHAN_NOTE),a
+	rlca			; its instrument's envelope from the start
+	rlca
+	and 3
+	add a,instrument_starts&255
+	ld e,a
+	ld a,(de)
+	ld (music_chan+CHAN_ENV),a
+	bit 0,b
+	jr z,.next0		; SOUND's channel: its period if it comes back
+	ld a,c
+	add a,a
+	add a,(note_periods-2)&255
+	ld e,a
+	adc a,(note_periods-2)>>8
+	sub e
+	ld d,a
+	IF HAS_AY
+	ld a,0
+	out (AY_ADDR),a
+	ld a,(de)
+	out (AY_DATA),a
+	ld a,1
+	out (AY_ADDR),a
+	inc de
+	ld a,(de)
+	out (AY_DATA),a
+	ELSE
+	ld a,(de)		; the period's low four bits
+	or $80
+	out (SN_PORT),a
+	inc de
+	ld a,(de)		; the high six
+	out (SN_PORT),a
+	ENDIF
+	ld d,envelopes>>8
+	jr .next0
+.silent0:
+	ld a,(hl)
+	ld (music_chan+CHAN_NOTE),a
+	ld a,ENV_SILENCE&255
+	ld (music_chan+CHAN_ENV),a
+.next0:
+	inc hl
+	ld a,(hl)
+	and 63
+	jr z,.next1		; nothing new
+	cp 63
+	jr z,.silent1
+	ld c,a			; the note
+	ld a,(hl)
+	ld (music_chan+4+CHAN_NOTE),a
+	rlca			; its instrument's envelope from the start
+	rlca
+	and 3
+	add a,instrument_starts&255
+	ld e,a
+	ld a,(de)
+	ld (music_chan+4+CHAN_ENV),a
+	bit 1,b
+	jr z,.next1		; SOUND's channel: its period if it comes back
+	ld a,c
+	add a,a
+	add a,(note_periods-2)&255
+	ld e,a
+	adc a,(note_periods-2)>>8
+	sub e
+	ld d,a
+	IF HAS_AY
+	ld a,2
+	out (AY_ADDR),a
+	ld a,(de)
+	out (AY_DATA),a
+	ld a,3
+	out (AY_ADDR),a
+	inc de
+	ld a,(de)
+	out (AY_DATA),a
+	ELSE
+	ld a,(de)		; the period's low four bits
+	or $a0
+	out (SN_PORT),a
+	inc de
+	ld a,(de)		; the high six
+	out (SN_PORT),a
+	ENDIF
+	ld d,envelopes>>8
+	jr .next1
+.silent1:
+	ld a,(hl)
+	ld (music_chan+4+CHAN_NOTE),a
+	ld a,ENV_SILENCE&255
+	ld (music_chan+4+CHAN_ENV),a
+.next1:
+	inc hl
+	ld a,(hl)
+	and 63
+	jr z,.next2		; nothing new
+	cp 63
+	jr z,.silent2
+	ld c,a			; the note
+	ld a,(hl)
+	ld (music_chan+8+CHAN_NOTE),a
+	rlca			; its instrument's envelope from the start
+	rlca
+	and 3
+	add a,instrument_starts&255
+	ld e,a
+	ld a,(de)
+	ld (music_chan+8+CHAN_ENV),a
+	bit 2,b
+	jr z,.next2		; SOUND's channel: its period if it comes back
+	ld a,c
+	add a,a
+	add a,(note_periods-2)&255
+	ld e,a
+	adc a,(note_periods-2)>>8
+	sub e
+	ld d,a
+	IF HAS_AY
+	ld a,4
+	out (AY_ADDR),a
+	ld a,(de)
+	out (AY_DATA),a
+	ld a,5
+	out (AY_ADDR),a
+	inc de
+	ld a,(de)
+	out (AY_DATA),a
+	ELSE
+	ld a,(de)		; the period's low four bits
+	or $c0
+	out (SN_PORT),a
+	inc de
+	ld a,(de)		; the high six
+	out (SN_PORT),a
+	ENDIF
+	ld d,envelopes>>8
+	jr .next2
+.silent2:
+	ld a,(hl)
+	ld (music_chan+8+CHAN_NOTE),a
+	ld a,ENV_SILENCE&255
+	ld (music_chan+8+CHAN_ENV),a
+.next2:
+	inc hl
+	ret
 
 ; music_stop: the piece ends: the player's channels and the drum silent.
 ;   Uses:  AF BC DE HL    Stack: 4
@@ -698,17 +738,30 @@ music_new_owner:
 	cpl
 	and c
 	push af			; the channels given back
-	ld hl,music_chan+CHAN_ENV
-.channel:
-	ld (hl),env_new&255
-	inc l
-	ld (hl),$ff		; CHAN_LAST: none written
-	inc l
-	inc l
-	inc l
+	; Every channel afresh: its note (or a silence for none) again.
+	ld a,$ff
+	ld (music_chan+CHAN_LAST),a
+	ld (music_chan+4+CHAN_LAST),a
+	ld (music_chan+8+CHAN_LAST),a
+	ld hl,music_chan+CHAN_NOTE
+	ld de,music_renew
+	ld c,3
+.note:
+	ld a,(hl)
+	and 63
+	ld a,(hl)
+	jr nz,.keep
+	ld a,63
+.keep:
+	ld (de),a
+	inc de
 	ld a,l
-	cp (music_chan+12+CHAN_ENV)&255
-	jr nz,.channel
+	add a,4
+	ld l,a
+	dec c
+	jr nz,.note
+	ld hl,music_renew
+	call music_notes
 	pop bc			; B = the channels given back: silent
 	call music_drop
 	IF HAS_AY
@@ -901,7 +954,7 @@ note_periods:
 ; The envelopes, read with the high byte fixed: the table starts a new page
 ; when it would cross one. Four instruments of 32 frames (then the last
 ; volume holds) and three drums (then the drum's volume is 0).
-	times ((($&255)+161)>>8)*(256-($&255)) db 0
+	times ((($&255)+160)>>8)*(256-($&255)) db 0
 envelopes:
 	; W: piano, quick attack and long decay
 	db 15,14,13,13,12,12,11,11,10,10,10,9,9,9,8,8
@@ -921,8 +974,6 @@ drum_envelopes:
 	db 11,7,3,ENV_END,0,0,0,0	; hi-hat
 instrument_starts:
 	db envelopes&255,(envelopes+33)&255,(envelopes+66)&255,(envelopes+99)&255
-env_new:
-	db ENV_NEW_MARK
 envelopes_end:
 ; A silence: a volume of 0 (Z's last), then the end. No drum: a 0 that stays.
 ENV_SILENCE:	equ envelopes+3*33+31
