@@ -75,6 +75,9 @@ music_play:
 	ld (music_playing),a
 	ld a,ENV_NONE&255
 	ld (music_drum),a
+	IF HAS_AY
+	ld (music_drum_held),a
+	ENDIF
 	ld a,$ff
 	ld (music_mode_seen),a	; mode and owner looked at afresh
 	; No note on any channel; one whose envelope still runs is silenced.
@@ -237,11 +240,9 @@ music_tick:
 	jp m,.c_held
 	inc (hl)
 .c_tone:
-	; C's volume: the louder of its tone and the drum.
+	; C's volume: the louder of its tone and the drum (music_drum is none
+	; in a mode without drums).
 	ld b,a
-	ld a,(music_mode)
-	rrca
-	jr nc,.write_c		; no drums
 	ld hl,music_drum
 	ld e,(hl)
 	ld a,(de)
@@ -290,9 +291,6 @@ music_tick:
 	; louder of its tone and the drum, so C stays SOUND's.
 	; music_noise_last: the drum's volume written there last.
 	ld c,0
-	ld a,(music_mode)
-	rrca
-	jr nc,.b_volume
 	ld hl,music_drum
 	ld e,(hl)
 	ld a,(de)
@@ -451,32 +449,40 @@ music_row_read:
 	and 3
 	ret z
 	; The drum: its volumes from this frame on.
-	dec a
-	ld c,a			; the drum 0-2
-	add a,a
-	add a,a
-	add a,a
-	add a,drum_envelopes&255
+	ld c,a			; the drum 1-3
+	add a,(drum_starts-1)&255
+	ld e,a			; D: the envelopes' page (music_notes)
+	ld a,(de)
 	ld hl,music_drum
 	IF HAS_AY
-	ld d,envelopes>>8
+	ld b,a
+	ld a,(music_drums_on)
+	or a
+	jr nz,.drums
+	ld a,b
+	ld (music_drum_held),a	; played when the mode plays drums
+	jr .kept
+.drums:
 	ld e,(hl)		; the drum before
-	ENDIF
+	ld (hl),b
+.kept:
+	ELSE
 	ld (hl),a
+	ENDIF
 	ld a,(music_mode)
 	rrca
-	ret nc			; drums off in this mode
+	ret nc			; drums off in this mode: its noise not set up
 	IF HAS_AY
-	ld a,(de)		; a drum sounding already: its noise is on
-	dec a
-	cp 15
-	jr c,.noise_on
 	; Its noise on; after a change of mode the mixer is looked at this
 	; frame anyway.
 	ld a,(music_mode_seen)
 	ld hl,music_mode
 	cp (hl)
 	jr nz,.noise_on
+	ld a,(de)		; a drum sounding already: its noise is on
+	dec a
+	cp 15
+	jr c,.noise_on
 	push bc
 	ld c,0
 	call music_noise
@@ -486,23 +492,23 @@ music_row_read:
 	ld a,c
 
 ; drum_start: the noise of a drum.
-;   In:    A = the drum 0-2
-;   Uses:  AF E HL        Stack: 0
+;   In:    A = the drum 1-3
+;   Uses:  AF E           Stack: 0
 drum_start:
-	add a,drum_noise&255
-	ld l,a
-	adc a,drum_noise>>8
-	sub l
-	ld h,a
-	ld e,(hl)
+	add a,(drum_noise-1)&255
+	ld e,a
+	ld d,envelopes>>8
+	ld a,(de)
 	IF HAS_AY
+	ld e,a
 	ld a,6
-	jp ay_write
-	ELSE
+	out (AY_ADDR),a
 	ld a,e
+	out (AY_DATA),a
+	ELSE
 	out (SN_PORT),a
-	ret
 	ENDIF
+	ret
 
 ; music_notes: the three channel bytes of a row: a channel with a new note
 ; starts its instrument's envelope and, when the player drives it, gets the
@@ -676,6 +682,9 @@ music_stop:
 	ld (music_playing),a
 	ld a,ENV_NONE&255
 	ld (music_drum),a
+	IF HAS_AY
+	ld (music_drum_held),a
+	ENDIF
 	call music_channels
 	ld b,a
 	call music_drop
@@ -696,12 +705,39 @@ music_drop:
 	jr z,.channel
 	ret
 
+	IF HAS_AY
+; music_drums_switch: the mode plays drums from now on, or no more: the
+; drum sounding is kept aside (music_drum_held) while it plays none, and
+; goes on from where it was when drums come back.
+;   In:    A = 1: drums, 0: none; HL = music_drums_on
+;   Uses:  AF HL          Stack: 0
+music_drums_switch:
+	ld (hl),a
+	ld hl,music_drum
+	or a
+	jr z,.off
+	ld a,(music_drum_held)
+	ld (hl),a
+	ret
+.off:
+	ld a,(hl)
+	ld (music_drum_held),a
+	ld (hl),ENV_NONE&255
+	ret
+	ENDIF
+
 ; music_mode_change: music_mode or the player's channels changed.
 ;   In:    A = music_mode, HL = music_mode_seen
 ;   Uses:  AF BC DE HL    Stack: 8
 ;   Runs:  in the frame interrupt
 music_mode_change:
 	ld (hl),a
+	IF HAS_AY
+	and 1			; the drums: kept while the mode has none
+	ld hl,music_drums_on
+	cp (hl)
+	call nz,music_drums_switch
+	ENDIF
 	call music_channels
 	ld b,a
 	ld a,(music_owned)
@@ -917,14 +953,6 @@ drum_off:
 	ret
 	ENDIF
 
-	IF HAS_AY
-drum_noise:
-	db 24,10,1		; noise periods: bass drum, snare, hi-hat
-	ELSE
-drum_noise:
-	db $e6,$e5,$e4		; white noise, slow to fast
-	ENDIF
-
 ; Notes 1-62 (C2 to C#7), equal temperament, A4 = 440 Hz; the same period
 ; serves the SN76489 at 3.58 MHz and the AY-3-8910 at 1.79 MHz. For the
 ; SN76489 each period is split as the chip takes it (the low four bits, then
@@ -953,8 +981,9 @@ note_periods:
 
 ; The envelopes, read with the high byte fixed: the table starts a new page
 ; when it would cross one. Four instruments of 32 frames (then the last
-; volume holds) and three drums (then the drum's volume is 0).
-	times ((($&255)+160)>>8)*(256-($&255)) db 0
+; volume holds) and three drums (then the drum's volume is 0), with the
+; starts of each and the drums' noise.
+	times ((($&255)+166)>>8)*(256-($&255)) db 0
 envelopes:
 	; W: piano, quick attack and long decay
 	db 15,14,13,13,12,12,11,11,10,10,10,9,9,9,8,8
@@ -974,6 +1003,14 @@ drum_envelopes:
 	db 11,7,3,ENV_END,0,0,0,0	; hi-hat
 instrument_starts:
 	db envelopes&255,(envelopes+33)&255,(envelopes+66)&255,(envelopes+99)&255
+drum_starts:
+	db drum_envelopes&255,(drum_envelopes+8)&255,(drum_envelopes+16)&255
+drum_noise:
+	IF HAS_AY
+	db 24,10,1		; noise periods: bass drum, snare, hi-hat
+	ELSE
+	db $e6,$e5,$e4		; white noise, slow to fast
+	ENDIF
 envelopes_end:
 ; A silence: a volume of 0 (Z's last), then the end. No drum: a 0 that stays.
 ENV_SILENCE:	equ envelopes+3*33+31

@@ -56,6 +56,10 @@ music_count:	rb 1
 music_chan:	rb 12		; three channel records (music.asm)
 music_renew:	rb 3		; the notes again, for a new owner
 music_drum:	rb 1
+	IF HAS_AY
+music_drum_held: rb 1
+music_drums_on:	rb 1
+	ENDIF
 music_owned:	rb 1
 music_mode_seen: rb 1
 music_noise_last: rb 1
