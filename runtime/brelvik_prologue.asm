@@ -2506,11 +2506,12 @@ music_tick:
 	ld a,(music_mode)
 	ld hl,music_mode_seen
 	cp (hl)
-	call nz,music_mode_change
+	jp nz,.mode_change
+.owned:
 	; Each channel the player drives: its envelope's volume for this frame,
 	; written when it changed.
-	ld a,(music_owned)
-	ld b,a
+	inc l			; music_owned
+	ld b,(hl)
 	ld d,envelopes>>8
 	srl b
 	jr nc,.channel1
@@ -2693,6 +2694,10 @@ music_tick:
 	ld (hl),ENV_NONE&255
 	jr .noise
 	ENDIF
+.mode_change:
+	call music_mode_change
+	ld hl,music_mode_seen
+	jp .owned
 .row:
 	call music_row
 	ld a,(music_playing)	; the row may have ended the piece
@@ -2850,7 +2855,7 @@ music_notes:
 	and 63
 	jr z,.next0		; nothing new
 	cp 63
-	jr z,.silent0
+	jp z,.silent0
 	ld c,a			; the note
 	ld a,(hl)
 	ld (music_chan+CHAN_NOTE),a
@@ -2889,19 +2894,13 @@ music_notes:
 	out (SN_PORT),a
 	ENDIF
 	ld d,envelopes>>8
-	jr .next0
-.silent0:
-	ld a,(hl)
-	ld (music_chan+CHAN_NOTE),a
-	ld a,ENV_SILENCE&255
-	ld (music_chan+CHAN_ENV),a
 .next0:
 	inc hl
 	ld a,(hl)
 	and 63
 	jr z,.next1		; nothing new
 	cp 63
-	jr z,.silent1
+	jp z,.silent1
 	ld c,a			; the note
 	ld a,(hl)
 	ld (music_chan+4+CHAN_NOTE),a
@@ -2940,19 +2939,13 @@ music_notes:
 	out (SN_PORT),a
 	ENDIF
 	ld d,envelopes>>8
-	jr .next1
-.silent1:
-	ld a,(hl)
-	ld (music_chan+4+CHAN_NOTE),a
-	ld a,ENV_SILENCE&255
-	ld (music_chan+4+CHAN_ENV),a
 .next1:
 	inc hl
 	ld a,(hl)
 	and 63
 	jr z,.next2		; nothing new
 	cp 63
-	jr z,.silent2
+	jp z,.silent2
 	ld c,a			; the note
 	ld a,(hl)
 	ld (music_chan+8+CHAN_NOTE),a
@@ -2991,15 +2984,27 @@ music_notes:
 	out (SN_PORT),a
 	ENDIF
 	ld d,envelopes>>8
-	jr .next2
+.next2:
+	inc hl
+	ret
+.silent0:
+	ld a,(hl)
+	ld (music_chan+CHAN_NOTE),a
+	ld a,ENV_SILENCE&255
+	ld (music_chan+CHAN_ENV),a
+	jp .next0
+.silent1:
+	ld a,(hl)
+	ld (music_chan+4+CHAN_NOTE),a
+	ld a,ENV_SILENCE&255
+	ld (music_chan+4+CHAN_ENV),a
+	jp .next1
 .silent2:
 	ld a,(hl)
 	ld (music_chan+8+CHAN_NOTE),a
 	ld a,ENV_SILENCE&255
 	ld (music_chan+8+CHAN_ENV),a
-.next2:
-	inc hl
-	ret
+	jp .next2
 
 ; music_stop: the piece ends: the player's channels and the drum silent.
 ;   Uses:  AF BC DE HL    Stack: 4

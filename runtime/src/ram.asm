@@ -60,8 +60,8 @@ music_drum:	rb 1
 music_drum_held: rb 1
 music_drums_on:	rb 1
 	ENDIF
-music_owned:	rb 1
 music_mode_seen: rb 1
+music_owned:	rb 1		; right after music_mode_seen
 music_noise_last: rb 1
 	IF BRELVIK_BANK_SWITCHING
 music_bank:	rb 1
@@ -82,5 +82,8 @@ brelvik_ram_end:
 	IF USE_MUSIC
 	IF ((music_chan&255)+11)>>8
 	ERROR "runtime: music_chan crosses a 256-byte page"
+	ENDIF
+	IF ((music_mode_seen&255)+1)>>8
+	ERROR "runtime: music_mode_seen and music_owned must share a 256-byte page"
 	ENDIF
 	ENDIF
