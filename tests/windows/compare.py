@@ -1,0 +1,409 @@
+#!/usr/bin/env python3
+"""Runs the Windows programs under wine beside the Linux ones and checks that
+they agree byte for byte.
+
+    compare.py --linux-bin DIR --windows-bin DIR --work DIR [--zip FILE]
+
+Compared: every example for the four machines (BASIC, assembly, listing and
+ROM), mosalo conversions in every output mode, messages and exit statuses of
+bad inputs, sources with CRLF line ends, Windows paths (drive letters and
+backslashes) on the command lines and in INCLUDE and INCBIN, and with --zip
+the unpacked Windows zip. Messages are compared after turning the CRLF line
+ends of the Windows console streams into LF.
+"""
+
+import argparse
+import glob
+import os
+import re
+import shutil
+import subprocess
+import sys
+import zipfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+MKBMP = os.path.join(ROOT, 'tests', 'converter', 'Inputs', 'mkbmp.py')
+RUNTIME = [os.path.join(ROOT, 'runtime', n) for n in ('brelvik_prologue.asm', 'brelvik_epilogue.asm')]
+TARGETS = [('coleco', []), ('sg1000', ['--sg1000']), ('msx', ['--msx']), ('sgm', ['--sgm'])]
+
+# Fixtures: name -> mkbmp arguments, or None for the examples' landscape.
+PICTURES = {
+    'land.bmp': None,
+    'grad.bmp': ['256', '192', '--gradient'],
+    'small.bmp': ['64', '32', '--gradient'],
+    'cells.bmp': ['256', '64', '--cells', '40'],
+    'sheet.bmp': ['32', '32', '--rows', '0123456789abcdef/fedcba9876543210/2299229955555555/44668888f0f0f0f0'],
+    'pal8.bmp': ['16', '16', '--bits', '8', '--rows', '0123456789abcdef/2299229955555555'],
+    'top32.bmp': ['16', '16', '--bits', '32', '--topdown', '--rows', '0123456789abcdef/44668888f0f0f0f0'],
+}
+# mosalo runs: options, input, output, extra files it writes (-o).
+CONVERSIONS = [
+    ([], 'land.bmp', 'bitmap.asm', []),
+    (['-b'], 'land.bmp', 'bitmap.bas', []),
+    (['-b', '-z', '-n'], 'land.bmp', 'bitmap_zn.bas', []),
+    (['-z'], 'land.bmp', 'bitmap_z.asm', []),
+    (['-e45d2', '-fx', '-fy'], 'land.bmp', 'exchange.asm', []),
+    (['-t'], 'cells.bmp', 'tiles.asm', []),
+    (['-t1', '-b', '-z'], 'cells.bmp', 'tiles_z.bas', []),
+    (['-s'], 'sheet.bmp', 'sprites.asm', []),
+    (['-sb'], 'sheet.bmp', 'sprites_sb.bas', []),
+    (['-s', '-b', '-z'], 'sheet.bmp', 'sprites_z.bas', []),
+    (['-m', '-b', '-o', 'magic.bmp'], 'grad.bmp', 'magic.bas', ['magic.bmp']),
+    (['-p1', '-o', 'photo1.bmp'], 'grad.bmp', 'photo1.asm', ['photo1.bmp']),
+    (['-p2', '-z'], 'small.bmp', 'photo2.asm', []),
+    ([], 'pal8.bmp', 'pal8.asm', []),
+    (['-b'], 'top32.bmp', 'top32.bas', []),
+]
+
+BAD_BASIC = '\tCLS\n\tPRINT AT 1,\n\tFOR = 3\n\tGOTO nowhere\n'
+BAD_ASM = '\tORG $8000\n\tLD A,(IX+300)\n\tFROB 3\n\tJP nowhere\n'
+# A CRLF source whose comment holds a Ctrl-Z, which ends a file read in text mode.
+CRLF_ASM = '\tORG $8000\r\n\tLD A,1 ; \x1a stop?\r\n\tLD HL,text\r\n\tRET\r\ntext:\tDB "A",13\r\n\tDB 13,10\r\n'
+
+
+class Sides:
+    def __init__(self, linux_bin, windows_bin, work):
+        self.bins = {'linux': linux_bin, 'windows': windows_bin}
+        self.work = work
+        self.wine = find_wine()
+        self.env = dict(os.environ)
+        self.env['WINEPREFIX'] = os.path.join(os.path.dirname(work), 'wineprefix')
+        self.env['WINEDEBUG'] = '-all'
+        # No Mono or Gecko prompts while the prefix is created.
+        self.env['WINEDLLOVERRIDES'] = 'mscoree,mshtml='
+        # wine starts a server (and services) that outlive the program and
+        # would hold its output pipes open: start them once, detached.
+        self.server = os.path.join(os.path.dirname(os.path.realpath(self.wine)), 'wineserver')
+        if not os.access(self.server, os.X_OK):
+            self.server = shutil.which('wineserver') or sys.exit('compare: wineserver not found beside ' + self.wine)
+        quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=self.env)
+        subprocess.run([self.server, '-p'], check=True, **quiet)
+        subprocess.run([self.wine, 'wineboot', '--init'], **quiet)
+
+    def close(self):
+        subprocess.run([self.server, '-k'], env=self.env, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def run(self, side, tool, args, cwd, exe=None):
+        if side == 'linux':
+            cmd = [exe or os.path.join(self.bins['linux'], tool)] + args
+        else:
+            cmd = [self.wine, exe or os.path.join(self.bins['windows'], tool + '.exe')] + args
+        r = subprocess.run(cmd, cwd=cwd, capture_output=True, env=self.env, stdin=subprocess.DEVNULL)
+        out, err = r.stdout, r.stderr
+        if side == 'windows':
+            out, err = out.replace(b'\r\n', b'\n'), err.replace(b'\r\n', b'\n')
+        return r.returncode, out, err
+
+
+def find_wine():
+    for name in ('wine64', 'wine'):
+        path = shutil.which(name)
+        if path:
+            return path
+    if os.access('/usr/lib/wine/wine64', os.X_OK):
+        return '/usr/lib/wine/wine64'
+    sys.exit('compare: wine is not installed (Debian package wine64)')
+
+
+def windows_path(path):
+    """The same file as wine's drive Z: names it, with backslashes."""
+    return 'Z:' + os.path.abspath(path).replace('/', '\\')
+
+
+def read(path):
+    with open(path, 'rb') as f:
+        return f.read()
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'wb') as f:
+        f.write(text.encode('latin-1') if isinstance(text, str) else text)
+
+
+ASCTIME = rb'[A-Z][a-z]{2} [A-Z][a-z]{2} [ \d]\d \d\d:\d\d:\d\d \d{4}'
+
+
+def comparable(data, keep_command):
+    """A text output with mosalo's run-specific header made comparable, also
+    where it is echoed into brelvik's output and the listing: the time (after
+    a check of its form) and the program's own name are left out, or with
+    keep_command false the whole command line."""
+    data = re.sub(rb'Created: ' + ASCTIME, b'Created: (time)', data)
+    if keep_command:
+        return re.sub(rb'Command: \S+', b'Command: (program)', data)
+    return re.sub(rb'Command: [^\r\n]*', b'Command: (command line)', data)
+
+
+class Report:
+    def __init__(self):
+        self.passed = 0
+        self.failed = []
+        self.counts = {}
+
+    def count(self, kind, n=1):
+        self.counts[kind] = self.counts.get(kind, 0) + n
+
+    def check(self, name, linux, windows):
+        """linux, windows: (status, stdout, stderr, {file: bytes or None})."""
+        problems = []
+        for what, i in (('exit status', 0), ('standard output', 1), ('standard error', 2)):
+            if linux[i] != windows[i]:
+                problems.append('%s differs: linux %r, windows %r' % (what, short(linux[i]), short(windows[i])))
+        for f in sorted(set(linux[3]) | set(windows[3])):
+            a, b = linux[3].get(f), windows[3].get(f)
+            if a != b:
+                problems.append('%s differs: %s' % (f, describe(a, b)))
+        if problems:
+            self.failed.append((name, problems))
+            print('FAIL: %s' % name)
+            for p in problems:
+                print('    ' + p)
+        else:
+            self.passed += 1
+            print('ok: %s' % name)
+
+
+def short(v):
+    if isinstance(v, bytes):
+        v = v.decode('latin-1')
+    return v if not isinstance(v, str) or len(v) < 300 else v[:300] + '...'
+
+
+def describe(a, b):
+    if a is None or b is None:
+        return 'only the %s run wrote it' % ('windows' if a is None else 'linux')
+    n = next((i for i in range(min(len(a), len(b))) if a[i] != b[i]), min(len(a), len(b)))
+    return 'sizes %d and %d, first difference at byte %d (%r / %r)' % (len(a), len(b), n, a[n:n + 16], b[n:n + 16])
+
+
+def collect(d, names, keep_command=True):
+    files = {}
+    for n in names:
+        p = os.path.join(d, n)
+        if not os.path.exists(p):
+            files[n] = None
+        elif os.path.splitext(n)[1] in ('.rom', '.bmp'):
+            files[n] = read(p)
+        else:
+            files[n] = comparable(read(p), keep_command)
+    return files
+
+
+def build_rom(sides, side, d, stem, flags, report_kind=None):
+    """brelvik then zorvex in d; the run's statuses, messages and files."""
+    s1, o1, e1 = sides.run(side, 'brelvik', flags + [stem + '.bas', stem + '.asm'], d)
+    s2, o2, e2 = sides.run(side, 'zorvex', [stem + '.asm', '-o', stem + '.rom', '-l', stem + '.lst'], d)
+    return ((s1, s2), o1 + o2, e1 + e2, collect(d, [stem + '.asm', stem + '.rom', stem + '.lst']))
+
+
+def prepare(work, side, name, files):
+    d = os.path.join(work, side, name)
+    shutil.rmtree(d, ignore_errors=True)
+    os.makedirs(d)
+    for src in files:
+        shutil.copyfile(src, os.path.join(d, os.path.basename(src)))
+    return d
+
+
+def examples(sides, rep, pictures):
+    sources = sorted(glob.glob(os.path.join(ROOT, 'examples', '*.bas')))
+    # The examples' picture, converted as the demo converts it.
+    conv = {}
+    for side in ('linux', 'windows'):
+        d = prepare(sides.work, side, 'picture-convert', [pictures['land.bmp']])
+        s, o, e = sides.run(side, 'mosalo', ['-b', '-z', 'land.bmp', 'picture.bas', 'picture'], d)
+        conv[side] = (s, o, e, collect(d, ['picture.bas']))
+    rep.check('mosalo -b -z landscape (examples picture)', conv['linux'], conv['windows'])
+    rep.count('converter outputs')
+    for src in sources + ['picture']:
+        stem = os.path.splitext(os.path.basename(src))[0]
+        for target, flags in TARGETS:
+            results = {}
+            for side in ('linux', 'windows'):
+                inputs = RUNTIME + ([src] if src != 'picture' else [os.path.join(sides.work, side, 'picture-convert', 'picture.bas')])
+                d = prepare(sides.work, side, '%s-%s' % (stem, target), inputs)
+                results[side] = build_rom(sides, side, d, stem, flags)
+            rep.check('example %s for %s' % (stem, target), results['linux'], results['windows'])
+            rep.count('ROMs')
+
+
+def conversions(sides, rep, pictures):
+    for opts, pic, out, extra in CONVERSIONS:
+        results = {}
+        for side in ('linux', 'windows'):
+            d = prepare(sides.work, side, 'convert-' + os.path.splitext(out)[0], [pictures[pic]])
+            s, o, e = sides.run(side, 'mosalo', opts + [pic, out, 'pic'], d)
+            results[side] = (s, o, e, collect(d, [out] + extra))
+        rep.check('mosalo %s %s' % (' '.join(opts), pic), results['linux'], results['windows'])
+        rep.count('converter outputs', 1 + len(extra))
+
+
+def bad_inputs(sides, rep, pictures):
+    write(os.path.join(sides.work, 'fixtures', 'bad.bas'), BAD_BASIC)
+    write(os.path.join(sides.work, 'fixtures', 'bad.asm'), BAD_ASM)
+    write(os.path.join(sides.work, 'fixtures', 'text.bmp'), 'BM this is no picture\n')
+    trunc = read(pictures['land.bmp'])
+    write(os.path.join(sides.work, 'fixtures', 'short.bmp'), trunc[:len(trunc) // 2])
+    f = lambda n: os.path.join(sides.work, 'fixtures', n)  # noqa: E731
+    # name, tool, arguments, files in its directory, files it may write, Linux status.
+    cases = [
+        ('brelvik syntax errors', 'brelvik', ['bad.bas', 'bad.asm'], [f('bad.bas')] + RUNTIME, ['bad.asm'], 1),
+        ('brelvik missing source', 'brelvik', ['--msx', 'none.bas', 'none.asm'], RUNTIME, ['none.asm'], 2),
+        ('brelvik usage', 'brelvik', [], [], [], 1),
+        ('zorvex assembler errors', 'zorvex', ['bad.asm', '-o', 'bad.rom', '-l', 'bad.lst'], [f('bad.asm')], ['bad.rom', 'bad.lst'], 1),
+        ('zorvex missing source', 'zorvex', ['none.asm', '-o', 'none.rom'], [], ['none.rom'], 1),
+        ('mosalo text as BMP', 'mosalo', ['text.bmp', 'text.asm'], [f('text.bmp')], ['text.asm'], 3),
+        ('mosalo truncated BMP', 'mosalo', ['-b', 'short.bmp', 'short.bas'], [f('short.bmp')], ['short.bas'], 3),
+        ('mosalo missing picture', 'mosalo', ['none.bmp', 'none.asm'], [], ['none.asm'], 2),
+        ('mosalo usage', 'mosalo', [], [], [], 0),
+    ]
+    for name, tool, args, inputs, outputs, status in cases:
+        results = {}
+        for side in ('linux', 'windows'):
+            d = prepare(sides.work, side, 'bad-' + name.replace(' ', '-'), inputs)
+            s, o, e = sides.run(side, tool, args, d)
+            results[side] = (s, o, e, collect(d, outputs))
+        # The case means something only while Linux still rejects the input as it did.
+        if results['linux'][0] != status:
+            rep.failed.append((name, ['linux exit status %d, expected %d' % (results['linux'][0], status)]))
+            print('FAIL: %s: linux exit status %d, expected %d' % (name, results['linux'][0], status))
+            continue
+        rep.check(name, results['linux'], results['windows'])
+        rep.count('bad inputs')
+
+
+def crlf_sources(sides, rep):
+    hello = read(os.path.join(ROOT, 'examples', 'hello.bas')).replace(b'\r\n', b'\n').replace(b'\n', b'\r\n')
+    write(os.path.join(sides.work, 'fixtures', 'crlf', 'crlf.bas'), hello)
+    write(os.path.join(sides.work, 'fixtures', 'crlf', 'ctrlz.asm'), CRLF_ASM)
+    results = {}
+    for side in ('linux', 'windows'):
+        d = prepare(sides.work, side, 'crlf', RUNTIME + [os.path.join(sides.work, 'fixtures', 'crlf', n) for n in ('crlf.bas', 'ctrlz.asm')])
+        r = build_rom(sides, side, d, 'crlf', ['--sg1000'])
+        s, o, e = sides.run(side, 'zorvex', ['ctrlz.asm', '-o', 'ctrlz.rom', '-l', 'ctrlz.lst'], d)
+        results[side] = (r[0] + (s,), r[1] + o, r[2] + e, dict(r[3], **collect(d, ['ctrlz.rom', 'ctrlz.lst'])))
+    rep.check('sources with CRLF line ends (and a Ctrl-Z in a comment)', results['linux'], results['windows'])
+    rep.count('ROMs', 2)
+
+
+def windows_paths(sides, rep, pictures):
+    """Drive-letter paths with backslashes on the Windows side; the Linux side
+    builds the same files with its own paths. Only the products are compared:
+    the echoed INCLUDE lines and mosalo's command header differ by nature."""
+    part = '\tPRINT AT 64, "FROM A SUB FOLDER"\n\tINCLUDE "%s"\n'
+    deeper = '\tPRINT AT 96, "AND DEEPER"\n'
+    results = {}
+    for side in ('linux', 'windows'):
+        d = prepare(sides.work, side, 'paths', RUNTIME + [pictures['sheet.bmp']])
+        sep = '\\' if side == 'windows' else '/'
+        # INCLUDE names are relative to the current directory, or absolute.
+        deep_name = windows_path(os.path.join(d, 'sub', 'deep', 'more.bas')) if side == 'windows' else 'sub/deep/more.bas'
+        write(os.path.join(d, 'main.bas'), '\tCLS\n\tINCLUDE "sub%spart.bas"\nloop:\tWAIT\n\tGOTO loop\n' % sep)
+        write(os.path.join(d, 'sub', 'part.bas'), part % deep_name)
+        write(os.path.join(d, 'sub', 'deep', 'more.bas'), deeper)
+        write(os.path.join(d, 'sub', 'data.bin'), bytes(range(256)))
+        write(os.path.join(d, 'sub', 'defs.asm'), 'VALUE:\tEQU 42\n')
+        write(os.path.join(d, 'lib.asm'), '\tORG $8000\n\tINCLUDE "sub%sdefs.asm"\n\tLD A,VALUE\n\tINCBIN "sub%sdata.bin",16,32\n' % (sep, sep))
+        out = os.path.join(d, 'out')
+        os.makedirs(out)
+        p = windows_path if side == 'windows' else (lambda x: x)
+        st, msgs = [], b''
+        for tool, args in (
+                ('brelvik', ['--msx', p(os.path.join(d, 'main.bas')), p(os.path.join(out, 'main.asm'))]),
+                ('zorvex', [p(os.path.join(out, 'main.asm')), '-o', p(os.path.join(out, 'main.rom')), '-l', p(os.path.join(out, 'main.lst'))]),
+                ('zorvex', [p(os.path.join(d, 'lib.asm')), '-o', p(os.path.join(out, 'lib.rom'))]),
+                ('mosalo', ['-s', '-o', p(os.path.join(out, 'sheet.bmp')), p(os.path.join(d, 'sheet.bmp')), p(os.path.join(out, 'sheet.asm'))])):
+            s, o, e = sides.run(side, tool, args, d)
+            st.append(s)
+            msgs += e.replace(os.path.abspath(d).encode(), b'DIR')
+        results[side] = (tuple(st), b'', b'', dict(collect(out, ['main.rom', 'lib.rom', 'sheet.bmp']),
+                                                    **collect(out, ['sheet.asm'], keep_command=False)))
+        if any(st):
+            print('    %s messages: %s' % (side, short(msgs)))
+    rep.check('Windows paths: Z:\\ and backslashes in arguments, INCLUDE and INCBIN', results['linux'], results['windows'])
+    rep.count('ROMs', 2)
+    rep.count('converter outputs', 2)
+
+
+def unpacked_zip(sides, rep, zip_path):
+    """The zip's brelvik.exe finds the runtime files beside it, from any directory."""
+    d = os.path.join(sides.work, 'zip')
+    shutil.rmtree(d, ignore_errors=True)
+    with zipfile.ZipFile(zip_path) as z:
+        z.extractall(d)
+    tops = os.listdir(d)
+    top = os.path.join(d, tops[0]) if len(tops) == 1 else d
+    wanted = ['brelvik.exe', 'zorvex.exe', 'mosalo.exe', 'LICENSE', 'README.md', 'runtime/brelvik_prologue.asm',
+              'runtime/brelvik_epilogue.asm', 'docs/index.md', 'docs/basic.md', 'examples/hello.bas']
+    missing = [w for w in wanted if not os.path.exists(os.path.join(top, w))]
+    results = {}
+    for side in ('linux', 'windows'):
+        w = os.path.join(sides.work, side, 'zip-build')
+        shutil.rmtree(w, ignore_errors=True)
+        os.makedirs(w)
+        shutil.copyfile(os.path.join(ROOT, 'examples', 'hello.bas'), os.path.join(w, 'hello.bas'))
+        if side == 'linux':
+            for r in RUNTIME:
+                shutil.copyfile(r, os.path.join(w, os.path.basename(r)))
+            results[side] = build_rom(sides, side, w, 'hello', ['--msx'])
+        else:
+            s1, o1, e1 = sides.run(side, None, ['--msx', 'hello.bas', 'hello.asm'], w, exe=os.path.join(top, 'brelvik.exe'))
+            s2, o2, e2 = sides.run(side, None, ['hello.asm', '-o', 'hello.rom', '-l', 'hello.lst'], w, exe=os.path.join(top, 'zorvex.exe'))
+            results[side] = ((s1, s2), o1 + o2, e1 + e2, collect(w, ['hello.asm', 'hello.rom', 'hello.lst']))
+    if missing:
+        rep.failed.append(('Windows zip layout', ['missing: ' + ', '.join(missing)]))
+        print('FAIL: Windows zip layout: missing %s' % ', '.join(missing))
+    else:
+        rep.passed += 1
+        print('ok: Windows zip layout')
+    rep.check('ROM built by the unpacked zip (runtime found beside brelvik.exe)', results['linux'], results['windows'])
+    rep.count('ROMs')
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument('--linux-bin', required=True)
+    p.add_argument('--windows-bin', required=True)
+    p.add_argument('--work', required=True)
+    p.add_argument('--zip')
+    a = p.parse_args()
+    work = os.path.abspath(a.work)
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    sides = Sides(os.path.abspath(a.linux_bin), os.path.abspath(a.windows_bin), work)
+    for tool in ('brelvik', 'zorvex', 'mosalo'):
+        for path in (os.path.join(sides.bins['linux'], tool), os.path.join(sides.bins['windows'], tool + '.exe')):
+            if not os.path.exists(path):
+                sys.exit('compare: %s is missing' % path)
+    pictures = {}
+    fixtures = os.path.join(work, 'fixtures')
+    os.makedirs(fixtures)
+    for name, args in PICTURES.items():
+        path = os.path.join(fixtures, name)
+        if args is None:
+            subprocess.check_call([sys.executable, os.path.join(ROOT, 'examples', 'make_picture.py'), path])
+        else:
+            subprocess.check_call([sys.executable, MKBMP, path] + args)
+        pictures[name] = path
+
+    rep = Report()
+    try:
+        examples(sides, rep, pictures)
+        conversions(sides, rep, pictures)
+        bad_inputs(sides, rep, pictures)
+        crlf_sources(sides, rep)
+        windows_paths(sides, rep, pictures)
+        if a.zip:
+            unpacked_zip(sides, rep, a.zip)
+    finally:
+        sides.close()
+    print('compared %s' % ', '.join('%d %s' % (n, k) for k, n in sorted(rep.counts.items())))
+    print('%d passed, %d failed' % (rep.passed, len(rep.failed)))
+    return 1 if rep.failed else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
