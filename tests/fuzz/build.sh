@@ -21,14 +21,15 @@ compile() {
     done
 }
 {
+    compile common common
     compile assembler zorvex
     compile compiler brelvik
     compile converter mosalo
-} | xargs -r -n 2 -P "${JOBS:-6}" sh -c "$cxx $flags -I\"\$(dirname \"\$0\")\" -c \"\$0\" -o \"\$1\""
+} | xargs -r -n 2 -P "${JOBS:-6}" sh -c "$cxx $flags -I\"\$(dirname \"\$0\")\" -I\"$root/common\" -c \"\$0\" -o \"\$1\""
 
 link() { # NAME TARGET-SOURCE INCLUDE-DIR OBJECTS...
     name=$1; target=$2; inc=$3; shift 3
-    $cxx $flags -fsanitize=fuzzer -I"$root/$inc" "$root/tests/fuzz/$target" "$@" -o "$out/$name"
+    $cxx $flags -fsanitize=fuzzer -I"$root/$inc" -I"$root/common" "$root/tests/fuzz/$target" "$@" "$out"/obj/common/*.o -o "$out/$name"
 }
 link fuzz_zorvex fuzz_zorvex.cpp assembler "$out"/obj/zorvex/*.o &
 link fuzz_brelvik fuzz_brelvik.cpp compiler "$out"/obj/brelvik/*.o &
