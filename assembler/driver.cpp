@@ -9,6 +9,8 @@
 #include "source.h"
 #include "state.h"
 
+#include "file_checks.h"
+
 #include <cctype>
 #include <cstring>
 #include <sys/stat.h>
@@ -155,15 +157,6 @@ void remove_output_file(const std::string& name)
         std::remove(name.c_str());
 }
 
-// Creating the image or listing truncates its file; when that file is the
-// source itself, the final pass would read it back empty and "succeed".
-static bool same_file(const std::string& a, const std::string& b)
-{
-    struct stat sa, sb;
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0
-        && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 int zorvex_main(int argc, char** argv)
 {
     if (argc < 2) {
@@ -183,7 +176,9 @@ int zorvex_main(int argc, char** argv)
         return 1;
     }
     for (const std::string* name : {&zv.output_filename, &zv.listing_filename}) {
-        if ((name == &zv.output_filename || zv.has_listing) && same_file(*name, zv.input_filename)) {
+        // Creating the image or listing truncates its file; when that file is the
+        // source itself, the final pass would read it back empty and "succeed".
+        if ((name == &zv.output_filename || zv.has_listing) && files::same_file(*name, zv.input_filename)) {
             std::fprintf(stderr, "Error: '%s' is the input file\n", name->c_str());
             return 1;
         }
@@ -194,7 +189,7 @@ int zorvex_main(int argc, char** argv)
         zv.change = 0;
         zv.bytes = 0;
         if (zv.has_listing) {
-            zv.listing = std::fopen(zv.listing_filename.c_str(), "w");
+            zv.listing = std::fopen(zv.listing_filename.c_str(), "wb");
             if (!zv.listing) {
                 std::fprintf(stderr, "Error: couldn't open '%s' as listing file\n", zv.listing_filename.c_str());
                 return 1;

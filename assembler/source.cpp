@@ -47,7 +47,7 @@ void prepare_line(const char* text, size_t length, std::string& out)
 
 static bool read_file(const std::string& filename, std::string& text)
 {
-    std::FILE* f = std::fopen(filename.c_str(), "r");
+    std::FILE* f = std::fopen(filename.c_str(), "rb");
     if (!f)
         return false;
     char buffer[65536];

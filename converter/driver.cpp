@@ -349,7 +349,7 @@ int mosalo_main(int argc, char **argv)
         return 2;
     }
     const char *output_name = argv[arg++];
-    FILE *out = std::fopen(output_name, "w");
+    FILE *out = std::fopen(output_name, "wb");
     if (!out) {
         std::fprintf(stderr, "Couldn't open output file '%s'\n", output_name);
         return 2;

@@ -306,12 +306,15 @@ def windows_paths(sides, rep, pictures):
         write(os.path.join(d, 'sub', 'deep', 'more.bas'), deeper)
         write(os.path.join(d, 'sub', 'data.bin'), bytes(range(256)))
         write(os.path.join(d, 'sub', 'defs.asm'), 'VALUE:\tEQU 42\n')
-        write(os.path.join(d, 'lib.asm'), '\tORG $8000\n\tINCLUDE "sub%sdefs.asm"\n\tLD A,VALUE\n\tINCBIN "sub%sdata.bin",16,32\n' % (sep, sep))
+        # In an INCBIN name a backslash makes the next character literal: doubled it is one.
+        write(os.path.join(d, 'lib.asm'), '\tORG $8000\n\tINCLUDE "sub%sdefs.asm"\n\tLD A,VALUE\n\tINCBIN "sub%sdata.bin",16,32\n'
+              % (sep, sep * 2 if side == 'windows' else sep))
         out = os.path.join(d, 'out')
         os.makedirs(out)
         p = windows_path if side == 'windows' else (lambda x: x)
         st, msgs = [], b''
-        for tool, args in (
+        # Twice: the second run replaces the outputs of the first.
+        for tool, args in 2 * (
                 ('brelvik', ['--msx', p(os.path.join(d, 'main.bas')), p(os.path.join(out, 'main.asm'))]),
                 ('zorvex', [p(os.path.join(out, 'main.asm')), '-o', p(os.path.join(out, 'main.rom')), '-l', p(os.path.join(out, 'main.lst'))]),
                 ('zorvex', [p(os.path.join(d, 'lib.asm')), '-o', p(os.path.join(out, 'lib.rom'))]),
@@ -323,7 +326,7 @@ def windows_paths(sides, rep, pictures):
                                                     **collect(out, ['sheet.asm'], keep_command=False)))
         if any(st):
             print('    %s messages: %s' % (side, short(msgs)))
-    rep.check('Windows paths: Z:\\ and backslashes in arguments, INCLUDE and INCBIN', results['linux'], results['windows'])
+    rep.check('Windows paths: Z:\\ and backslashes in arguments, INCLUDE and INCBIN; outputs replaced', results['linux'], results['windows'])
     rep.count('ROMs', 2)
     rep.count('converter outputs', 2)
 
