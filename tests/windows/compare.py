@@ -78,6 +78,7 @@ class Sides:
         if not os.access(self.server, os.X_OK):
             self.server = shutil.which('wineserver') or sys.exit('compare: wineserver not found beside ' + self.wine)
         quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=self.env)
+        os.makedirs(self.env['WINEPREFIX'], exist_ok=True)   # the server needs it to exist
         subprocess.run([self.server, '-p'], check=True, **quiet)
         subprocess.run([self.wine, 'wineboot', '--init'], **quiet)
 
