@@ -86,12 +86,17 @@ class Sides:
         subprocess.run([self.server, '-k'], env=self.env, stdin=subprocess.DEVNULL,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
-    def run(self, side, tool, args, cwd, exe=None):
+    def run(self, side, tool, args, cwd, exe=None, search_path=None):
+        """search_path: a Windows PATH folder, where cmd finds the programs."""
+        env = self.env
         if side == 'linux':
             cmd = [exe or os.path.join(self.bins['linux'], tool)] + args
+        elif search_path:
+            cmd = [self.wine, 'cmd', '/c', ' '.join([tool] + args)]
+            env = dict(self.env, WINEPATH=search_path)
         else:
             cmd = [self.wine, exe or os.path.join(self.bins['windows'], tool + '.exe')] + args
-        r = subprocess.run(cmd, cwd=cwd, capture_output=True, env=self.env, stdin=subprocess.DEVNULL)
+        r = subprocess.run(cmd, cwd=cwd, capture_output=True, env=env, stdin=subprocess.DEVNULL)
         out, err = r.stdout, r.stderr
         if side == 'windows':
             out, err = out.replace(b'\r\n', b'\n'), err.replace(b'\r\n', b'\n')
@@ -333,7 +338,8 @@ def windows_paths(sides, rep, pictures):
 
 
 def unpacked_zip(sides, rep, zip_path):
-    """The zip's brelvik.exe finds the runtime files beside it, from any directory."""
+    """The unpacked zip's programs, found through PATH, build a ROM in a
+    directory without runtime files: brelvik.exe finds them beside itself."""
     d = os.path.join(sides.work, 'zip')
     shutil.rmtree(d, ignore_errors=True)
     with zipfile.ZipFile(zip_path) as z:
@@ -354,8 +360,10 @@ def unpacked_zip(sides, rep, zip_path):
                 shutil.copyfile(r, os.path.join(w, os.path.basename(r)))
             results[side] = build_rom(sides, side, w, 'hello', ['--msx'])
         else:
-            s1, o1, e1 = sides.run(side, None, ['--msx', 'hello.bas', 'hello.asm'], w, exe=os.path.join(top, 'brelvik.exe'))
-            s2, o2, e2 = sides.run(side, None, ['hello.asm', '-o', 'hello.rom', '-l', 'hello.lst'], w, exe=os.path.join(top, 'zorvex.exe'))
+            # As a user who put the unpacked folder on PATH types the commands.
+            folder = windows_path(top)
+            s1, o1, e1 = sides.run(side, 'brelvik', ['--msx', 'hello.bas', 'hello.asm'], w, search_path=folder)
+            s2, o2, e2 = sides.run(side, 'zorvex', ['hello.asm', '-o', 'hello.rom', '-l', 'hello.lst'], w, search_path=folder)
             results[side] = ((s1, s2), o1 + o2, e1 + e2, collect(w, ['hello.asm', 'hello.rom', 'hello.lst']))
     if missing:
         rep.failed.append(('Windows zip layout', ['missing: ' + ', '.join(missing)]))
@@ -363,7 +371,7 @@ def unpacked_zip(sides, rep, zip_path):
     else:
         rep.passed += 1
         print('ok: Windows zip layout')
-    rep.check('ROM built by the unpacked zip (runtime found beside brelvik.exe)', results['linux'], results['windows'])
+    rep.check('ROM built by the unpacked zip through PATH (runtime found beside brelvik.exe)', results['linux'], results['windows'])
     rep.count('ROMs')
 
 
