@@ -4,8 +4,8 @@ they agree byte for byte.
 
     compare.py --linux-bin DIR --windows-bin DIR --work DIR [--zip FILE]
 
-Compared: every example for the four machines (BASIC, assembly, listing and
-ROM), mosalo conversions in every output mode, messages and exit statuses of
+Compared: every example for the four machines (assembly, listing, symbols
+and ROM), mosalo conversions in every output mode, messages and exit statuses of
 bad inputs, sources with CRLF line ends, Windows paths (drive letters and
 backslashes) on the command lines and in INCLUDE and INCBIN, and with --zip
 the unpacked Windows zip. Messages are compared after turning the CRLF line
@@ -201,8 +201,8 @@ def collect(d, names, keep_command=True):
 def build_rom(sides, side, d, stem, flags, report_kind=None):
     """brelvik then zorvex in d; the run's statuses, messages and files."""
     s1, o1, e1 = sides.run(side, 'brelvik', flags + [stem + '.bas', stem + '.asm'], d)
-    s2, o2, e2 = sides.run(side, 'zorvex', [stem + '.asm', '-o', stem + '.rom', '-l', stem + '.lst'], d)
-    return ((s1, s2), o1 + o2, e1 + e2, collect(d, [stem + '.asm', stem + '.rom', stem + '.lst']))
+    s2, o2, e2 = sides.run(side, 'zorvex', [stem + '.asm', '-o', stem + '.rom', '-l', stem + '.lst', '-s', stem + '.sym'], d)
+    return ((s1, s2), o1 + o2, e1 + e2, collect(d, [stem + '.asm', stem + '.rom', stem + '.lst', stem + '.sym']))
 
 
 def prepare(work, side, name, files):
