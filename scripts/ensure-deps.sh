@@ -3,10 +3,10 @@
 # As root, installs the missing ones; otherwise names them and fails.
 # Usage: ensure-deps.sh build|test|fuzz|windows|test-windows|package
 set -eu
-need="cmake g++ make"
+need="cmake g++ make libpng-dev"
 case "${1:-build}" in
   test) need="$need libgtest-dev llvm-14-tools python3 pasmo openmsx cbios" ;;
-  fuzz) need="clang libclang-rt-14-dev" ;;
+  fuzz) need="clang libclang-rt-14-dev libpng-dev" ;;
   # Cross compilers, and what fetches and unpacks Debian's zlib and libpng sources.
   windows) need="cmake make g++-mingw-w64-x86-64-posix apt dpkg-dev debian-archive-keyring" ;;
   test-windows) need="$need g++-mingw-w64-x86-64-posix apt dpkg-dev debian-archive-keyring wine64 python3" ;;
