@@ -5,10 +5,10 @@ they agree byte for byte.
     compare.py --linux-bin DIR --windows-bin DIR --work DIR [--zip FILE]
 
 Compared: every example for the four machines (assembly, listing, symbols
-and ROM), mosalo conversions in every output mode, messages and exit statuses of
-bad inputs, sources with CRLF line ends, Windows paths (drive letters and
-backslashes) on the command lines and in INCLUDE and INCBIN, and with --zip
-the unpacked Windows zip. Messages are compared after turning the CRLF line
+and ROM), mosalo conversions of BMP and PNG pictures in every output mode,
+messages and exit statuses of bad inputs, sources with CRLF line ends,
+Windows paths (drive letters and backslashes) on the command lines and in
+INCLUDE and INCBIN, and with --zip the unpacked Windows zip. Messages are compared after turning the CRLF line
 ends of the Windows console streams into LF.
 """
 
@@ -24,6 +24,7 @@ import zipfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 MKBMP = os.path.join(ROOT, 'tests', 'converter', 'Inputs', 'mkbmp.py')
+MKPNG = os.path.join(ROOT, 'tests', 'converter', 'Inputs', 'mkpng.py')
 RUNTIME = [os.path.join(ROOT, 'runtime', n) for n in ('brelvik_prologue.asm', 'brelvik_epilogue.asm')]
 TARGETS = [('coleco', []), ('sg1000', ['--sg1000']), ('msx', ['--msx']), ('sgm', ['--sgm'])]
 
@@ -36,6 +37,15 @@ PICTURES = {
     'sheet.bmp': ['32', '32', '--rows', '0123456789abcdef/fedcba9876543210/2299229955555555/44668888f0f0f0f0'],
     'pal8.bmp': ['16', '16', '--bits', '8', '--rows', '0123456789abcdef/2299229955555555'],
     'top32.bmp': ['16', '16', '--bits', '32', '--topdown', '--rows', '0123456789abcdef/44668888f0f0f0f0'],
+}
+# PNG fixtures: name -> the BMP whose pixels they hold, mkpng arguments.
+PNGS = {
+    'land.png': ('land.bmp', []),
+    'sheet-clear.png': ('sheet.bmp', ['--type', 'rgba', '--clear', '1']),
+    'grad16.png': ('grad.bmp', ['--depth', '16', '--interlace']),
+    'pal4.png': ('pal8.bmp', ['--type', 'palette', '--depth', '4']),
+    'short.png': ('sheet.bmp', ['--truncate', '20']),
+    'badcrc.png': ('sheet.bmp', ['--bad-crc', 'IDAT']),
 }
 # mosalo runs: options, input, output, extra files it writes (-o).
 CONVERSIONS = [
@@ -54,6 +64,10 @@ CONVERSIONS = [
     (['-p2', '-z'], 'small.bmp', 'photo2.asm', []),
     ([], 'pal8.bmp', 'pal8.asm', []),
     (['-b'], 'top32.bmp', 'top32.bas', []),
+    (['-b', '-z'], 'land.png', 'png_bitmap.bas', []),
+    (['-s'], 'sheet-clear.png', 'png_sprites.asm', []),
+    (['-p1', '-o', 'photo16.png'], 'grad16.png', 'png_photo.asm', ['photo16.png']),
+    (['-t'], 'pal4.png', 'png_tiles.asm', []),
 ]
 
 BAD_BASIC = '\tCLS\n\tPRINT AT 1,\n\tFOR = 3\n\tGOTO nowhere\n'
@@ -191,7 +205,7 @@ def collect(d, names, keep_command=True):
         p = os.path.join(d, n)
         if not os.path.exists(p):
             files[n] = None
-        elif os.path.splitext(n)[1] in ('.rom', '.bmp'):
+        elif os.path.splitext(n)[1] in ('.rom', '.bmp', '.png'):
             files[n] = read(p)
         else:
             files[n] = comparable(read(p), keep_command)
@@ -263,6 +277,8 @@ def bad_inputs(sides, rep, pictures):
         ('zorvex missing source', 'zorvex', ['none.asm', '-o', 'none.rom'], [], ['none.rom'], 1),
         ('mosalo text as BMP', 'mosalo', ['text.bmp', 'text.asm'], [f('text.bmp')], ['text.asm'], 3),
         ('mosalo truncated BMP', 'mosalo', ['-b', 'short.bmp', 'short.bas'], [f('short.bmp')], ['short.bas'], 3),
+        ('mosalo truncated PNG', 'mosalo', ['short.png', 'short.asm'], [pictures['short.png']], ['short.asm'], 3),
+        ('mosalo PNG with a bad checksum', 'mosalo', ['-b', 'badcrc.png', 'badcrc.bas'], [pictures['badcrc.png']], ['badcrc.bas'], 3),
         ('mosalo missing picture', 'mosalo', ['none.bmp', 'none.asm'], [], ['none.asm'], 2),
         ('mosalo usage', 'mosalo', [], [], [], 0),
     ]
@@ -399,6 +415,10 @@ def main():
             subprocess.check_call([sys.executable, os.path.join(ROOT, 'examples', 'make_picture.py'), path])
         else:
             subprocess.check_call([sys.executable, MKBMP, path] + args)
+        pictures[name] = path
+    for name, (bmp, args) in PNGS.items():
+        path = os.path.join(fixtures, name)
+        subprocess.check_call([sys.executable, MKPNG, pictures[bmp], path] + args)
         pictures[name] = path
 
     rep = Report()
