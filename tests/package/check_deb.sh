@@ -37,11 +37,13 @@ for f in copyright README.md examples/hello.bas examples/make_picture.py images/
   [ -f "$u/usr/share/doc/brelvik/$f" ] || missing="$missing $f"
 done
 if [ -z "$missing" ]; then ok "package contents"; else fail "package lacks:$missing"; fi
+# The libraries the programs link, as dpkg-shlibdeps found them.
 depends=$(dpkg-deb -f "$deb" Depends)
-case "$depends" in
-  *libc6*libstdc++6*|*libstdc++6*libc6*) ok "dependencies: $depends" ;;
-  *) fail "dependencies not found by dpkg-shlibdeps: '$depends'" ;;
-esac
+lacking=""
+for lib in libc6 libstdc++6 libpng16-16; do
+  case ", $depends," in *", $lib "*|*", $lib,"*) ;; *) lacking="$lacking $lib" ;; esac
+done
+if [ -z "$lacking" ]; then ok "dependencies: $depends"; else fail "Depends lacks$lacking: '$depends'"; fi
 
 # picture.bmp -> mosalo -> BASIC -> brelvik -> zorvex -> ROM, with the given
 # programs' directory and runtime directory.
