@@ -4,6 +4,7 @@
 
 #include "expressions.h"
 #include "instructions.h"
+#include "source.h"
 
 namespace zorvex {
 
@@ -87,25 +88,39 @@ void process_align()
     check_end(end);
 }
 
+// A name without quotes ends at white space, a comma or a comment, and keeps
+// the case it was written in.
+static const char* unquoted_name(const char* p, std::string& name)
+{
+    const char* start = p;
+    while (*p && *p != ',' && *p != ';' && !isspace_char((unsigned char)*p))
+        p++;
+    name = zv.raw_line.substr(start - zv.line.c_str(), p - start);
+    return p;
+}
+
 void process_incbin(PendingIncbin& request)
 {
     const char* p = avoid_spaces(zv.p);
-    if (*p != '"') {
-        message(1, "Missing quotes on incbin");
-        return;
-    }
-    p++;
     std::string name;
-    while (*p != '"') {
-        if (*p == '\\' && p[1])
-            p++;
-        if (!*p) {
+    if (*p != '"') {
+        p = unquoted_name(p, name);
+        if (name.empty() || name.find('"') != std::string::npos) {
             message(1, "Missing quotes on incbin");
             return;
         }
-        name += *p++;
+        p = avoid_spaces(p);
+    } else {
+        for (p++; *p != '"'; name += *p++) {
+            if (*p == '\\' && p[1])
+                p++;
+            if (!*p) {
+                message(1, "Missing quotes on incbin");
+                return;
+            }
+        }
+        p = avoid_spaces(p + 1);
     }
-    p = avoid_spaces(p + 1);
     int32_t offset = 0;
     int32_t length = -1;
     bool arguments_ok = true;
@@ -125,7 +140,7 @@ void process_incbin(PendingIncbin& request)
     if (arguments_ok)
         check_end(p);
     request.pending = true;
-    request.name = name;
+    request.name = find_file(name);
     request.offset = offset;
     request.length = length;
 }
@@ -163,25 +178,33 @@ void incbin(const std::string& name, int32_t offset, int32_t length)
     std::fclose(f);
 }
 
+const char* read_count(const char* p, int32_t* count)
+{
+    zv.undefined = 0;
+    const char* end = match_expression(p, count);
+    if (!end) {
+        message(1, "bad expression");
+        return nullptr;
+    }
+    if (zv.undefined) {
+        message(1, "non-constant expression");
+        return nullptr;
+    }
+    if (*count < 0) {
+        message(1, "negative repeat count");
+        return nullptr;
+    }
+    return end;
+}
+
 void process_instruction_line()
 {
     establish_origin();
     int32_t count = 1;
     if (zv.part == "TIMES") {
-        zv.undefined = 0;
-        const char* end = match_expression(zv.p, &count);
-        if (!end) {
-            message(1, "bad expression");
+        const char* end = read_count(zv.p, &count);
+        if (!end)
             return;
-        }
-        if (zv.undefined) {
-            message(1, "non-constant expression");
-            return;
-        }
-        if (count < 0) {
-            message(1, "negative repeat count");
-            return;
-        }
         zv.p = end;
         separate();
     }
@@ -225,12 +248,67 @@ void process_rb()
     check_end(end);
 }
 
+// Written bytes, unlike RB: DS count[,fill].
+void process_ds()
+{
+    int32_t count;
+    const char* p = read_count(zv.p, &count);
+    if (!p)
+        return;
+    if (count > max_repeat) {
+        message(1, "repeat count too large");
+        return;
+    }
+    int32_t fill = 0;
+    if (*p == ',') {
+        zv.undefined = 0;
+        p = match_expression(p + 1, &fill);
+        if (!p) {
+            message(1, "bad expression");
+            return;
+        }
+        if (zv.undefined && zv.assembler_step == 2) {
+            message(1, format("undefined label '%s'", zv.undefined_name.c_str()));
+            return;
+        }
+    }
+    for (int32_t i = 0; i < count; i++)
+        emit_byte(fill);
+    check_end(p);
+}
+
+// A single-quoted string in DB: '' is one apostrophe. Returns after it.
+static const char* emit_single_quoted(const char* p)
+{
+    for (p++;;) {
+        if (*p == '\'') {
+            if (p[1] != '\'')
+                return avoid_spaces(p + 1);
+            emit_byte('\'');
+            p += 2;
+            continue;
+        }
+        int code;
+        const char* next = read_character(p, &code);
+        if (next == p) {
+            p += p[1] ? 2 : 1;
+            continue;
+        }
+        emit_byte(code);
+        p = next;
+    }
+}
+
 void process_db()
 {
     const char* p = zv.p;
     for (;;) {
         p = avoid_spaces(p);
-        if (*p == '"') {
+        int quoted = *p == '\'' ? single_quoted_length(p) : -1;
+        if (quoted >= 0 && quoted != 1) {
+            // One character stays an expression, so 'A'+1 still works.
+            p = emit_single_quoted(p);
+        } else if (*p == '"') {
             p++;
             while (*p != '"') {
                 if (!*p) {

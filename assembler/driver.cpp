@@ -113,6 +113,18 @@ static bool read_command_line(int argc, char** argv)
             if (!define_from_command_line(arg))
                 return false;
             break;
+        case 'i':
+            // -I DIR, or -IDIR as other assemblers take it.
+            if (arg[2]) {
+                zv.include_dirs.push_back(arg + 2);
+                break;
+            }
+            if (i + 1 >= argc) {
+                std::fputs("Error: no argument for -I\n", stderr);
+                return false;
+            }
+            zv.include_dirs.push_back(argv[++i]);
+            break;
         default:
             std::fprintf(stderr, "Error: unknown argument %s\n", arg);
             return false;

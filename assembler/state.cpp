@@ -30,7 +30,8 @@ std::string format(const char* fmt, ...)
 
 void message(int flag, const std::string& text)
 {
-    std::string out = format("%s: %s at line %d\n", flag ? "Error" : "Warning", text.c_str(), zv.line_number);
+    std::string out = format("%s: %s at line %d%s\n", flag ? "Error" : "Warning", text.c_str(), zv.line_number,
+                             expansion_context().c_str());
     std::fputs(out.c_str(), stderr);
     if (flag)
         zv.errors++;
@@ -58,11 +59,21 @@ const char* avoid_spaces(const char* p)
     return p;
 }
 
+std::string expansion_context()
+{
+    std::string text;
+    for (size_t i = zv.expansions.size(); i-- > 0;)
+        text += format("%s%s line %d", text.empty() ? " (" : ", ", zv.expansions[i].title.c_str(),
+                       zv.expansions[i].line);
+    return text.empty() ? text : text + ")";
+}
+
 void check_end(const char* p)
 {
     p = avoid_spaces(p);
     if (*p && *p != ';') {
-        std::fprintf(stderr, "Error: extra characters at end of line %d\n", zv.line_number);
+        std::fprintf(stderr, "Error: extra characters at end of line %d%s\n", zv.line_number,
+                     expansion_context().c_str());
         zv.errors++;
     }
 }

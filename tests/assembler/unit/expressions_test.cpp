@@ -66,7 +66,7 @@ TEST(Expressions, MalformedTextAndRegistersFail)
     Eval e = eval("5 DB");
     EXPECT_TRUE(e.ok);
     EXPECT_EQ(e.rest, "DB");
-    EXPECT_EQ(eval("1<2").rest, "<2");
+    EXPECT_EQ(eval("1!2").rest, "!2");
 }
 
 TEST(Expressions, UndefinedLabelsCountAsZeroAndAreNamed)
