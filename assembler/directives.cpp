@@ -22,21 +22,23 @@ void establish_origin()
     }
 }
 
-// The argument check shared by ORG, FORG, ALIGN and INCBIN.
-static const char* directive_argument(const char* p, int32_t* value)
+// An expression without undefined labels, or nullptr after the message for
+// what went wrong.
+static const char* constant_argument(const char* p, int32_t* value, const char* bad, const char* undefined)
 {
-    p = avoid_spaces(p);
     zv.undefined = 0;
     const char* end = match_expression(p, value);
-    if (!end) {
-        message(1, "Bad expression");
-        return nullptr;
-    }
-    if (zv.undefined) {
-        message(1, "Cannot use undefined labels");
+    if (!end || zv.undefined) {
+        message(1, end ? undefined : bad);
         return nullptr;
     }
     return end;
+}
+
+// The argument check shared by ORG, FORG, ALIGN and INCBIN.
+static const char* directive_argument(const char* p, int32_t* value)
+{
+    return constant_argument(avoid_spaces(p), value, "Bad expression", "Cannot use undefined labels");
 }
 
 void process_org()
@@ -180,17 +182,8 @@ void incbin(const std::string& name, int32_t offset, int32_t length)
 
 const char* read_count(const char* p, int32_t* count)
 {
-    zv.undefined = 0;
-    const char* end = match_expression(p, count);
-    if (!end) {
-        message(1, "bad expression");
-        return nullptr;
-    }
-    if (zv.undefined) {
-        message(1, "non-constant expression");
-        return nullptr;
-    }
-    if (*count < 0) {
+    const char* end = constant_argument(p, count, "bad expression", "non-constant expression");
+    if (end && *count < 0) {
         message(1, "negative repeat count");
         return nullptr;
     }
@@ -277,25 +270,30 @@ void process_ds()
     check_end(p);
 }
 
+// One character of a DB string. Returns the position after it.
+static const char* emit_string_character(const char* p)
+{
+    int code;
+    const char* next = read_character(p, &code);
+    // A bad escape: step over the backslash and the character it tried to escape.
+    if (next == p)
+        return p + (p[1] ? 2 : 1);
+    emit_byte(code);
+    return next;
+}
+
 // A single-quoted string in DB: '' is one apostrophe. Returns after it.
 static const char* emit_single_quoted(const char* p)
 {
     for (p++;;) {
-        if (*p == '\'') {
-            if (p[1] != '\'')
-                return avoid_spaces(p + 1);
+        if (*p != '\'') {
+            p = emit_string_character(p);
+        } else if (p[1] == '\'') {
             emit_byte('\'');
             p += 2;
-            continue;
+        } else {
+            return avoid_spaces(p + 1);
         }
-        int code;
-        const char* next = read_character(p, &code);
-        if (next == p) {
-            p += p[1] ? 2 : 1;
-            continue;
-        }
-        emit_byte(code);
-        p = next;
     }
 }
 
@@ -315,15 +313,7 @@ void process_db()
                     std::fprintf(stderr, "Error: unterminated string at line %d\n", zv.line_number);
                     return;
                 }
-                int code;
-                const char* next = read_character(p, &code);
-                if (next == p) {
-                    // A bad escape: step over the backslash and the character it tried to escape.
-                    p += p[1] ? 2 : 1;
-                    continue;
-                }
-                emit_byte(code);
-                p = next;
+                p = emit_string_character(p);
             }
             p = avoid_spaces(p + 1);
         } else {

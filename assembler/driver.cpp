@@ -187,6 +187,7 @@ int zorvex_main(int argc, char** argv)
 
     zv.assembler_step = 1;
     zv.first_time = 1;
+    begin_pass();
     do_assembly(zv.input_filename);
     if (zv.errors)
         return 1;
@@ -222,6 +223,7 @@ int zorvex_main(int argc, char** argv)
         std::setvbuf(zv.output, output_buffer, _IOFBF, sizeof output_buffer);
         zv.assembler_step = 2;
         zv.first_time = 1;
+        begin_pass();
         do_assembly(zv.input_filename);
         if (zv.listing && !zv.change)
             list_summary();

@@ -22,6 +22,23 @@ constexpr size_t max_line_length = 4095;
 // Lines all macro and REPT expansions of one pass may assemble together.
 constexpr int64_t max_expanded_lines = max_repeat;
 
+// Quoted runs as every reader of a line sees them: a quote not preceded by a
+// backslash opens a run that the same quote closes. True for the characters
+// of a run, its quotes included.
+static bool in_quotes(char& quote, char c, bool escaped)
+{
+    if (quote) {
+        if (c == quote && !escaped)
+            quote = 0;
+        return true;
+    }
+    if ((c == '"' || c == '\'') && !escaped) {
+        quote = c;
+        return true;
+    }
+    return false;
+}
+
 void prepare_line(const char* text, size_t length, std::string& out)
 {
     // The line ends at a NUL byte, as a C string would.
@@ -31,16 +48,8 @@ void prepare_line(const char* text, size_t length, std::string& out)
     char quote = 0;
     for (size_t i = 0; i < out.size(); i++) {
         char c = out[i];
-        bool escaped = i > 0 && out[i - 1] == '\\';
-        if (quote) {
-            if (c == quote && !escaped)
-                quote = 0;
+        if (in_quotes(quote, c, i > 0 && out[i - 1] == '\\'))
             continue;
-        }
-        if ((c == '"' || c == '\'') && !escaped) {
-            quote = c;
-            continue;
-        }
         if (c == ';')
             break;
         if (c >= 'a' && c <= 'z')
@@ -114,9 +123,11 @@ struct Pending {
     PendingIncbin incbin;
     bool expand = false;
     std::string title;
-    std::vector<std::string> lines;
+    const std::vector<std::string>* lines = nullptr;  // a macro's body, or owned_lines
+    std::vector<std::string> owned_lines;
     Substitutions substitutions;
     int32_t copies = 0;
+    int line_number = 0;  // a REPT is used where it begins
 };
 
 struct Line {
@@ -165,17 +176,25 @@ bool stop_reading()
     return zv.end_reached || zv.expansion_overflow || zv.include_unwinding;
 }
 
+bool next_word_is(std::string_view word)
+{
+    const char* end = zv.p;
+    while (*end && *end != ';' && !isspace_char((unsigned char)*end))
+        end++;
+    return std::string_view(zv.p, end - zv.p) == word;
+}
+
 // The label field, if the line has one: a word ending in a colon anywhere, or
 // a name in the first column that is no instruction, directive or macro (the
-// pieces of an overlong line have no first column). On return `part` holds
-// the mnemonic word.
+// pieces of an overlong line have no first column), or that MACRO follows.
+// On return `part` holds the mnemonic word.
 bool take_label_field(std::string& label)
 {
     const std::string& word = zv.part;
     if (!word.empty() && word.back() == ':')
         label.assign(word, 0, word.size() - 1);
-    else if (zv.whole_line && zv.prev_p == zv.line.c_str() && is_name(word) && !is_reserved_word(word) &&
-             !find_macro(word))
+    else if (zv.whole_line && zv.prev_p == zv.line.c_str() && is_name(word) &&
+             ((!is_reserved_word(word) && !find_macro(word)) || next_word_is("MACRO")))
         label = word;
     else
         return false;
@@ -310,12 +329,7 @@ std::vector<std::string> split_list(const char* p)
     };
     for (const char* start = p; *p; p++) {
         char c = *p;
-        bool escaped = p > start && p[-1] == '\\';
-        if (quote) {
-            if (c == quote && !escaped)
-                quote = 0;
-        } else if ((c == '"' || c == '\'') && !escaped) {
-            quote = c;
+        if (in_quotes(quote, c, p > start && p[-1] == '\\')) {
         } else if (c == ';') {
             break;
         } else if (c == '(') {
@@ -411,7 +425,7 @@ void call_macro(Line& line, const std::string& name, const Macro& macro)
     Pending& pending = line.pending;
     pending.expand = true;
     pending.title = "macro " + name;
-    pending.lines = macro.lines;
+    pending.lines = &macro.lines;
     pending.copies = 1;
     for (size_t i = 0; i < macro.parameters.size(); i++)
         pending.substitutions.push_back({macro.parameters[i], i < arguments.size() ? arguments[i] : ""});
@@ -510,12 +524,14 @@ void collect_line(Reader& r, Pending& pending)
         if (block.depth-- == 0) {
             block.open = false;
             if (block.is_macro && !block.name.empty()) {
-                zv.macros[block.name] = Macro{block.parameters, std::move(block.lines)};
+                zv.macros.emplace(block.name, Macro{block.parameters, std::move(block.lines)});
             } else if (!block.is_macro) {
                 pending.expand = true;
                 pending.title = "REPT";
-                pending.lines = std::move(block.lines);
+                pending.owned_lines = std::move(block.lines);
+                pending.lines = &pending.owned_lines;
                 pending.copies = block.count;
+                pending.line_number = block.line_number;
             }
             return;
         }
@@ -552,12 +568,7 @@ std::string substitute(const std::string& raw, const Substitutions& substitution
     char quote = 0;
     for (size_t i = 0; i < raw.size();) {
         char c = raw[i];
-        bool escaped = i > 0 && raw[i - 1] == '\\';
-        if (quote) {
-            if (c == quote && !escaped)
-                quote = 0;
-        } else if ((c == '"' || c == '\'') && !escaped) {
-            quote = c;
+        if (in_quotes(quote, c, i > 0 && raw[i - 1] == '\\')) {
         } else if (c == ';') {
             out.append(raw, i, std::string::npos);
             break;
@@ -596,10 +607,15 @@ void expand(Pending& pending)
 {
     if ((int)zv.expansions.size() >= max_expansion_depth)
         return message(1, format("Macro and REPT expansions nested deeper than %d", max_expansion_depth));
-    std::vector<std::string> locals = local_names(pending.lines);
+    const std::vector<std::string>& lines = *pending.lines;
+    zv.whole_line = true;
+    std::vector<std::string> locals = local_names(lines);
     size_t fixed = pending.substitutions.size();
     size_t frame = zv.expansions.size();
     zv.expansions.push_back({pending.title, 0, {}});
+    int line_number = zv.line_number;
+    if (pending.line_number)
+        zv.line_number = pending.line_number;
     for (int32_t copy = 0; copy < pending.copies && !stop_reading(); copy++) {
         pending.substitutions.resize(fixed);
         zv.expansions[frame].locals.clear();
@@ -610,17 +626,16 @@ void expand(Pending& pending)
         }
         int errors_before = zv.errors;
         Reader reader;
-        for (size_t i = 0; i < pending.lines.size() && !stop_reading(); i++) {
+        for (size_t i = 0; i < lines.size() && !stop_reading(); i++) {
             if (++zv.expanded_lines > max_expanded_lines) {
                 message(1, format("Macro and REPT expansions exceed %d lines", (int)max_expanded_lines));
                 zv.expansion_overflow = true;
                 break;
             }
             zv.expansions[frame].line = (int)i + 1;
-            zv.raw_line = substitute(pending.lines[i], pending.substitutions);
+            zv.raw_line = substitute(lines[i], pending.substitutions);
             prepare_line(zv.raw_line.data(), zv.raw_line.size(), zv.line);
             zv.raw_line.resize(zv.line.size());
-            zv.whole_line = true;
             read_line(reader);
         }
         report_open_block(reader.block);
@@ -628,6 +643,7 @@ void expand(Pending& pending)
         if (zv.errors != errors_before)
             break;
     }
+    zv.line_number = line_number;
     zv.expansions.pop_back();
 }
 
@@ -683,15 +699,16 @@ bool is_reserved_word(const std::string& word)
     return words.count(word) || is_data_directive(word) || rows_for_mnemonic(word);
 }
 
+void begin_pass()
+{
+    zv.macros.clear();
+    zv.local_counter = 0;
+    zv.expanded_lines = 0;
+    zv.expansion_overflow = false;
+}
+
 void do_assembly(const std::string& filename)
 {
-    if (zv.include_depth == 0) {
-        // A new pass: macros are defined again as they are met.
-        zv.macros.clear();
-        zv.local_counter = 0;
-        zv.expanded_lines = 0;
-        zv.expansion_overflow = false;
-    }
     std::string text;
     if (!read_file(filename, text)) {
         std::fprintf(stderr, "Error: cannot open '%s' for input\n", filename.c_str());

@@ -7,6 +7,8 @@ namespace zorvex {
 
 // Upper-cases outside quoted runs and comments, removes the line end.
 void prepare_line(const char* text, size_t length, std::string& out);
+// Every pass defines the macros again as it meets them.
+void begin_pass();
 void do_assembly(const std::string& filename);
 // Instructions and directives: such a word in the first column is no label.
 bool is_reserved_word(const std::string& word);

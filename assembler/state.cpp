@@ -59,12 +59,19 @@ const char* avoid_spaces(const char* p)
     return p;
 }
 
+// Innermost use first; of a deep chain the two innermost and the outermost.
 std::string expansion_context()
 {
     std::string text;
-    for (size_t i = zv.expansions.size(); i-- > 0;)
+    size_t depth = zv.expansions.size();
+    for (size_t i = depth; i-- > 0;) {
+        if (depth > 3 && i == depth - 3) {
+            text += ", ...";
+            i = 0;
+        }
         text += format("%s%s line %d", text.empty() ? " (" : ", ", zv.expansions[i].title.c_str(),
                        zv.expansions[i].line);
+    }
     return text.empty() ? text : text + ")";
 }
 
