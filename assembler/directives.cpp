@@ -270,26 +270,43 @@ void process_ds()
     check_end(p);
 }
 
-// One character of a DB string. Returns the position after it.
-static const char* emit_string_character(const char* p)
+// One character of a string, its code added to `codes`. Returns after it.
+static const char* string_character(const char* p, std::string& codes)
 {
     int code;
     const char* next = read_character(p, &code);
     // A bad escape: step over the backslash and the character it tried to escape.
     if (next == p)
         return p + (p[1] ? 2 : 1);
-    emit_byte(code);
+    codes += (char)code;
     return next;
 }
 
-// A single-quoted string in DB: '' is one apostrophe. Returns after it.
-static const char* emit_single_quoted(const char* p)
+// A string in double quotes at p: its character codes go to `codes`. Returns
+// the position after the closing quote, or nullptr when the line ends first
+// (reported; the codes read so far stay).
+static const char* scan_string(const char* p, std::string& codes)
+{
+    p++;
+    while (*p != '"') {
+        if (!*p) {
+            std::fprintf(stderr, "Error: unterminated string at line %d\n", zv.line_number);
+            return nullptr;
+        }
+        p = string_character(p, codes);
+    }
+    return avoid_spaces(p + 1);
+}
+
+// A single-quoted string whose end single_quoted_length found: '' is one
+// apostrophe. Returns the position after it.
+static const char* scan_single_quoted(const char* p, std::string& codes)
 {
     for (p++;;) {
         if (*p != '\'') {
-            p = emit_string_character(p);
+            p = string_character(p, codes);
         } else if (p[1] == '\'') {
-            emit_byte('\'');
+            codes += '\'';
             p += 2;
         } else {
             return avoid_spaces(p + 1);
@@ -303,19 +320,15 @@ void process_db()
     for (;;) {
         p = avoid_spaces(p);
         int quoted = *p == '\'' ? single_quoted_length(p) : -1;
-        if (quoted >= 0 && quoted != 1) {
-            // One character stays an expression, so 'A'+1 still works.
-            p = emit_single_quoted(p);
-        } else if (*p == '"') {
-            p++;
-            while (*p != '"') {
-                if (!*p) {
-                    std::fprintf(stderr, "Error: unterminated string at line %d\n", zv.line_number);
-                    return;
-                }
-                p = emit_string_character(p);
-            }
-            p = avoid_spaces(p + 1);
+        if (*p == '"' || (quoted >= 0 && quoted != 1)) {
+            // One character in single quotes stays an expression, so 'A'+1 still works.
+            std::string codes;
+            const char* end = *p == '"' ? scan_string(p, codes) : scan_single_quoted(p, codes);
+            for (char c : codes)
+                emit_byte((unsigned char)c);
+            if (!end)
+                return;
+            p = end;
         } else {
             int32_t value;
             const char* end = match_expression(p, &value);
@@ -353,6 +366,46 @@ void process_dw()
         }
         p++;
     }
+}
+
+// ERROR "text",expr,...: the program's own counted error. Items are checked
+// in every pass; the message waits for the end of the final-pass run.
+void process_error()
+{
+    std::string text;
+    const char* p = zv.p;
+    for (;;) {
+        p = avoid_spaces(p);
+        if (*p == '"') {
+            p = scan_string(p, text);
+            if (!p) {
+                zv.errors++;
+                return;
+            }
+        } else {
+            zv.undefined = 0;
+            int32_t value;
+            const char* end = match_expression(p, &value);
+            if (!end) {
+                message(1, "bad expression");
+                return;
+            }
+            // Forward references are 0 in the first pass; in a final-pass
+            // run a missing label is missing for good.
+            if (zv.undefined && zv.assembler_step == 2) {
+                message(1, format("undefined label '%s'", zv.undefined_name.c_str()));
+                return;
+            }
+            text += std::to_string(value);
+            p = end;
+        }
+        if (*p != ',')
+            break;
+        p++;
+    }
+    check_end(p);
+    if (zv.assembler_step == 2)
+        zv.deferred_errors.push_back(diagnostic_text(1, text));
 }
 
 } // namespace zorvex

@@ -26,5 +26,6 @@ void process_rb();
 void process_ds();
 void process_db();
 void process_dw();
+void process_error();
 
 } // namespace zorvex

@@ -444,6 +444,7 @@ constexpr LineDirective line_directives[] = {
     {"ELSE", process_else, true},
     {"ENDIF", process_endif, true},
     {"CPU", process_cpu, false},
+    {"ERROR", [](Line&) { process_error(); }, false},
     {"INCLUDE", process_include, false},
     {"INCBIN", process_incbin_line, false},
     {"ORG", process_org_line, false},
