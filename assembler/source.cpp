@@ -625,9 +625,12 @@ void expand(Pending& pending)
             pending.substitutions.push_back({upper_case(name), unique});
             zv.expansions[frame].locals.push_back(unique);
         }
+        // As with TIMES, a use stops at its first line with a counted error:
+        // the lines after it, and further copies, would mostly repeat it, and
+        // a macro that uses itself twice would repeat it exponentially often.
         int errors_before = zv.errors;
         Reader reader;
-        for (size_t i = 0; i < lines.size() && !stop_reading(); i++) {
+        for (size_t i = 0; i < lines.size() && !stop_reading() && zv.errors == errors_before; i++) {
             if (++zv.expanded_lines > max_expanded_lines) {
                 message(1, format("Macro and REPT expansions exceed %d lines", (int)max_expanded_lines));
                 zv.expansion_overflow = true;
@@ -639,10 +642,9 @@ void expand(Pending& pending)
             zv.raw_line.resize(zv.line.size());
             read_line(reader);
         }
-        report_open_block(reader.block);
-        // As with TIMES: a copy that failed would fail the same way again.
         if (zv.errors != errors_before)
             break;
+        report_open_block(reader.block);
     }
     zv.line_number = line_number;
     zv.expansions.pop_back();
