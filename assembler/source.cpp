@@ -329,17 +329,15 @@ std::vector<std::string> split_list(const char* p)
     };
     for (const char* start = p; *p; p++) {
         char c = *p;
-        if (in_quotes(quote, c, p > start && p[-1] == '\\')) {
-        } else if (c == ';') {
-            break;
-        } else if (c == '(') {
-            depth++;
-        } else if (c == ')') {
-            depth--;
-        } else if (c == ',' && depth <= 0) {
-            finish();
-            p = avoid_spaces(p + 1) - 1;
-            continue;
+        if (!in_quotes(quote, c, p > start && p[-1] == '\\')) {
+            if (c == ';')
+                break;
+            if (c == ',' && depth <= 0) {
+                finish();
+                p = avoid_spaces(p + 1) - 1;
+                continue;
+            }
+            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
         }
         item += c;
     }
@@ -569,11 +567,12 @@ std::string substitute(const std::string& raw, const Substitutions& substitution
     char quote = 0;
     for (size_t i = 0; i < raw.size();) {
         char c = raw[i];
-        if (in_quotes(quote, c, i > 0 && raw[i - 1] == '\\')) {
-        } else if (c == ';') {
+        bool quoted = in_quotes(quote, c, i > 0 && raw[i - 1] == '\\');
+        if (!quoted && c == ';') {
             out.append(raw, i, std::string::npos);
             break;
-        } else if (islabel((unsigned char)c)) {
+        }
+        if (!quoted && islabel((unsigned char)c)) {
             size_t end = i;
             while (end < raw.size() && islabel((unsigned char)raw[end]))
                 end++;
