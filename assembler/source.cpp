@@ -475,6 +475,7 @@ void assemble_line(Reader& r, Pending& pending)
     if (zv.part.empty())
         return;
     Line line{r, pending, {}};
+    bool colon = zv.part.back() == ':';
     if (take_label_field(line.label)) {
         // A macro's name is no label.
         if (zv.part == "MACRO") {
@@ -486,7 +487,10 @@ void assemble_line(Reader& r, Pending& pending)
             zv.name = zv.global_label + line.label;
         } else {
             zv.name = line.label;
-            if (!is_expansion_local(zv.name))
+            // A skipped block changes the global label only through a label
+            // with a colon, as it always did; other first-column words there
+            // may be anything.
+            if (!is_expansion_local(zv.name) && (colon || r.assembling()))
                 zv.global_label = zv.name;
         }
         if (r.assembling()) {
