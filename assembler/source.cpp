@@ -19,8 +19,10 @@ namespace zorvex {
 // Longest piece of a physical line read at once; the rest becomes further lines.
 constexpr size_t max_line_length = 4095;
 
-// Lines all macro and REPT expansions of one pass may assemble together.
-constexpr int64_t max_expanded_lines = max_repeat;
+// Lines all macro and REPT expansions of one pass may assemble together:
+// far more than any cartridge needs, few enough that LOCAL labels made by a
+// stray REPT count cannot fill the memory.
+constexpr int64_t max_expanded_lines = 1 << 22;
 
 // Quoted runs as every reader of a line sees them: a quote not preceded by a
 // backslash opens a run that the same quote closes. True for the characters
@@ -562,14 +564,15 @@ std::vector<std::string> local_names(const std::vector<std::string>& lines)
 }
 
 // Whole words outside quotes and comments, compared in upper case; a word
-// after $ is a hexadecimal number.
+// after $ is a hexadecimal number. Stops once the line is longer than a line
+// may be.
 std::string substitute(const std::string& raw, const Substitutions& substitutions)
 {
     if (substitutions.empty())
         return raw;
     std::string out;
     char quote = 0;
-    for (size_t i = 0; i < raw.size();) {
+    for (size_t i = 0; i < raw.size() && out.size() <= max_line_length;) {
         char c = raw[i];
         bool quoted = in_quotes(quote, c, i > 0 && raw[i - 1] == '\\');
         if (!quoted && c == ';') {
@@ -641,6 +644,12 @@ void expand(Pending& pending)
             }
             zv.expansions[frame].line = (int)i + 1;
             zv.raw_line = substitute(lines[i], pending.substitutions);
+            // An argument that holds its own parameter doubles at every use
+            // inside the next: bounded like a line read from a file.
+            if (zv.raw_line.size() > max_line_length) {
+                message(1, format("Macro line longer than %d characters", (int)max_line_length));
+                break;
+            }
             prepare_line(zv.raw_line.data(), zv.raw_line.size(), zv.line);
             zv.raw_line.resize(zv.line.size());
             read_line(reader);
