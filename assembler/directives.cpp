@@ -241,6 +241,24 @@ void process_rb()
     check_end(end);
 }
 
+// An expression whose labels exist by the final pass: forward references are
+// 0 in the first pass, while in a final-pass run a missing label is missing
+// for good. nullptr after the message.
+static const char* settled_value(const char* p, int32_t* value)
+{
+    zv.undefined = 0;
+    const char* end = match_expression(p, value);
+    if (!end) {
+        message(1, "bad expression");
+        return nullptr;
+    }
+    if (zv.undefined && zv.assembler_step == 2) {
+        message(1, format("undefined label '%s'", zv.undefined_name.c_str()));
+        return nullptr;
+    }
+    return end;
+}
+
 // Written bytes, unlike RB: DS count[,fill].
 void process_ds()
 {
@@ -253,18 +271,8 @@ void process_ds()
         return;
     }
     int32_t fill = 0;
-    if (*p == ',') {
-        zv.undefined = 0;
-        p = match_expression(p + 1, &fill);
-        if (!p) {
-            message(1, "bad expression");
-            return;
-        }
-        if (zv.undefined && zv.assembler_step == 2) {
-            message(1, format("undefined label '%s'", zv.undefined_name.c_str()));
-            return;
-        }
-    }
+    if (*p == ',' && !(p = settled_value(p + 1, &fill)))
+        return;
     for (int32_t i = 0; i < count; i++)
         emit_byte(fill);
     check_end(p);
@@ -383,19 +391,10 @@ void process_error()
                 return;
             }
         } else {
-            zv.undefined = 0;
             int32_t value;
-            const char* end = match_expression(p, &value);
-            if (!end) {
-                message(1, "bad expression");
+            const char* end = settled_value(p, &value);
+            if (!end)
                 return;
-            }
-            // Forward references are 0 in the first pass; in a final-pass
-            // run a missing label is missing for good.
-            if (zv.undefined && zv.assembler_step == 2) {
-                message(1, format("undefined label '%s'", zv.undefined_name.c_str()));
-                return;
-            }
             text += std::to_string(value);
             p = end;
         }
