@@ -166,9 +166,15 @@ class Report:
     def count(self, kind, n=1):
         self.counts[kind] = self.counts.get(kind, 0) + n
 
-    def check(self, name, linux, windows):
-        """linux, windows: (status, stdout, stderr, {file: bytes or None})."""
+    def check(self, name, linux, windows, must_succeed=True):
+        """linux, windows: (status, stdout, stderr, {file: bytes or None}).
+        must_succeed: the Linux run has to succeed and write every file, so
+        that two runs failing alike never pass for a comparison."""
         problems = []
+        statuses = linux[0] if isinstance(linux[0], tuple) else (linux[0],)
+        if must_succeed and (any(statuses) or None in linux[3].values()):
+            problems.append('the linux run failed: status %r, missing %s'
+                            % (statuses, [f for f, v in linux[3].items() if v is None]))
         for what, i in (('exit status', 0), ('standard output', 1), ('standard error', 2)):
             if linux[i] != windows[i]:
                 problems.append('%s differs: linux %r, windows %r' % (what, short(linux[i]), short(windows[i])))
@@ -293,7 +299,7 @@ def bad_inputs(sides, rep, pictures):
             rep.failed.append((name, ['linux exit status %d, expected %d' % (results['linux'][0], status)]))
             print('FAIL: %s: linux exit status %d, expected %d' % (name, results['linux'][0], status))
             continue
-        rep.check(name, results['linux'], results['windows'])
+        rep.check(name, results['linux'], results['windows'], must_succeed=False)
         rep.count('bad inputs')
 
 
@@ -327,9 +333,12 @@ def windows_paths(sides, rep, pictures):
         write(os.path.join(d, 'sub', 'part.bas'), part % deep_name)
         write(os.path.join(d, 'sub', 'deep', 'more.bas'), deeper)
         write(os.path.join(d, 'sub', 'data.bin'), bytes(range(256)))
-        write(os.path.join(d, 'sub', 'defs.asm'), 'VALUE:\tEQU 42\n')
+        # defs.asm includes a file beside itself; -I names a folder for the last one.
+        write(os.path.join(d, 'sub', 'defs.asm'), 'VALUE:\tEQU 42\n\tINCLUDE "more.asm"\n')
+        write(os.path.join(d, 'sub', 'more.asm'), 'MORE:\tEQU 7\n\tINCLUDE "extra.asm"\n')
+        write(os.path.join(d, 'incdir', 'extra.asm'), 'EXTRA:\tEQU 9\n')
         # In an INCBIN name a backslash makes the next character literal: doubled it is one.
-        write(os.path.join(d, 'lib.asm'), '\tORG $8000\n\tINCLUDE "sub%sdefs.asm"\n\tLD A,VALUE\n\tINCBIN "sub%sdata.bin",16,32\n'
+        write(os.path.join(d, 'lib.asm'), '\tORG $8000\n\tINCLUDE "sub%sdefs.asm"\n\tLD A,VALUE+MORE+EXTRA\n\tINCBIN "sub%sdata.bin",16,32\n'
               % (sep, sep * 2 if side == 'windows' else sep))
         out = os.path.join(d, 'out')
         os.makedirs(out)
@@ -339,7 +348,7 @@ def windows_paths(sides, rep, pictures):
         for tool, args in 2 * (
                 ('brelvik', ['--msx', p(os.path.join(d, 'main.bas')), p(os.path.join(out, 'main.asm'))]),
                 ('zorvex', [p(os.path.join(out, 'main.asm')), '-o', p(os.path.join(out, 'main.rom')), '-l', p(os.path.join(out, 'main.lst'))]),
-                ('zorvex', [p(os.path.join(d, 'lib.asm')), '-o', p(os.path.join(out, 'lib.rom'))]),
+                ('zorvex', [p(os.path.join(d, 'lib.asm')), '-o', p(os.path.join(out, 'lib.rom')), '-I', p(os.path.join(d, 'incdir'))]),
                 ('mosalo', ['-s', '-o', p(os.path.join(out, 'sheet.bmp')), p(os.path.join(d, 'sheet.bmp')), p(os.path.join(out, 'sheet.asm'))])):
             s, o, e = sides.run(side, tool, args, d)
             st.append(s)
@@ -348,7 +357,7 @@ def windows_paths(sides, rep, pictures):
                                                     **collect(out, ['sheet.asm'], keep_command=False)))
         if any(st):
             print('    %s messages: %s' % (side, short(msgs)))
-    rep.check('Windows paths: Z:\\ and backslashes in arguments, INCLUDE and INCBIN; outputs replaced', results['linux'], results['windows'])
+    rep.check('Windows paths: Z:\\ and backslashes in arguments, -I, INCLUDE and INCBIN; outputs replaced', results['linux'], results['windows'])
     rep.count('ROMs', 2)
     rep.count('converter outputs', 2)
 
