@@ -214,15 +214,33 @@ void process_rb()
     int32_t value;
     const char* end = match_expression(p, &value);
     if (!end) {
-        std::fprintf(stderr, "Error: bad expression at line %d\n", zv.line_number);
+        message(1, "bad expression");
         return;
     }
+    // In the first pass a size defined further down moves nothing yet; the
+    // final pass places it.
     if (zv.undefined) {
-        std::fprintf(stderr, "Error: undefined size in rb at line %d\n", zv.line_number);
+        if (zv.assembler_step == 2)
+            message(1, "undefined size in rb");
         return;
     }
     zv.address = (int32_t)((uint32_t)zv.address + (uint32_t)value);
     check_end(end);
+}
+
+// One expression item of DB or DW; nullptr (reported) when it is none. A
+// missing label is emitted as 0 but fails the assembly.
+static const char* data_item(const char* p, int32_t* value)
+{
+    zv.undefined = 0;
+    const char* end = match_expression(p, value);
+    if (!end) {
+        message(1, "bad expression");
+        return nullptr;
+    }
+    if (zv.undefined && zv.assembler_step == 2)
+        report_undefined_label();
+    return end;
 }
 
 // A string in double quotes at p: its character codes go to `codes`. Returns
@@ -233,7 +251,7 @@ static const char* scan_string(const char* p, std::string& codes)
     p++;
     while (*p != '"') {
         if (!*p) {
-            std::fprintf(stderr, "Error: unterminated string at line %d\n", zv.line_number);
+            message(1, "unterminated string");
             return nullptr;
         }
         int code;
@@ -264,11 +282,9 @@ void process_db()
             p = end;
         } else {
             int32_t value;
-            const char* end = match_expression(p, &value);
-            if (!end) {
-                std::fprintf(stderr, "Error: bad expression at line %d\n", zv.line_number);
+            const char* end = data_item(p, &value);
+            if (!end)
                 return;
-            }
             emit_byte(value);
             p = end;
         }
@@ -285,11 +301,9 @@ void process_dw()
     const char* p = zv.p;
     for (;;) {
         int32_t value;
-        const char* end = match_expression(p, &value);
-        if (!end) {
-            std::fprintf(stderr, "Error: bad expression at line %d\n", zv.line_number);
+        const char* end = data_item(p, &value);
+        if (!end)
             return;
-        }
         emit_byte(value);
         emit_byte(value >> 8);
         p = end;
@@ -311,10 +325,8 @@ void process_error()
         p = avoid_spaces(p);
         if (*p == '"') {
             p = scan_string(p, text);
-            if (!p) {
-                zv.errors++;
+            if (!p)
                 return;
-            }
         } else {
             zv.undefined = 0;
             int32_t value;
@@ -326,7 +338,7 @@ void process_error()
             // Forward references are 0 in the first pass; in a final-pass
             // run a missing label is missing for good.
             if (zv.undefined && zv.assembler_step == 2) {
-                message(1, format("undefined label '%s'", zv.undefined_name.c_str()));
+                report_undefined_label();
                 return;
             }
             text += std::to_string(value);

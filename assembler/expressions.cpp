@@ -241,6 +241,11 @@ const char* match_expression_level6(const char* p, int32_t* value)
     return nullptr;
 }
 
+void report_undefined_label()
+{
+    message(1, format("undefined label '%s'", zv.undefined_name.c_str()));
+}
+
 const char* read_character(const char* p, int* code)
 {
     if (*p != '\\') {

@@ -20,4 +20,8 @@ const char* read_character(const char* p, int* code);
 
 bool is_register_name(const std::string& name);
 
+// "undefined label 'NAME'" for the last label that was not found: in a
+// final-pass run every label exists, so a missing one is an error.
+void report_undefined_label();
+
 } // namespace zorvex

@@ -121,11 +121,14 @@ void process_endif(FileState& fs)
 void process_equ()
 {
     int32_t value;
+    zv.undefined = 0;
     const char* end = match_expression(zv.p, &value);
     if (!end) {
         message(1, "bad expression");
         return;
     }
+    if (zv.undefined && zv.assembler_step == 2)
+        report_undefined_label();
     define_label_field(zv.name, value);
     check_end(end);
 }
