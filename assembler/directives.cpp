@@ -5,6 +5,8 @@
 #include "expressions.h"
 #include "instructions.h"
 
+#include "file_checks.h"
+
 namespace zorvex {
 
 void reset_address()
@@ -132,11 +134,19 @@ void process_incbin(PendingIncbin& request)
 
 void incbin(const std::string& name, int32_t offset, int32_t length)
 {
-    std::FILE* f = std::fopen(name.c_str(), "rb");
+    // Only a regular file has an end and a size; a directory cannot be read.
+    files::Kind kind = files::kind_of(name);
+    if (kind == files::Kind::other) {
+        message(1, format("'%s' is not a regular file", name.c_str()));
+        return;
+    }
+    std::FILE* f = kind == files::Kind::regular ? std::fopen(name.c_str(), "rb") : nullptr;
     if (!f) {
         message(1, format("Cannot open '%s' for input", name.c_str()));
         return;
     }
+    if (zv.incbin_seen.insert(name).second)
+        zv.incbin_files.push_back(name);
     int64_t remaining = length;
     if (length == -1) {
         std::fseek(f, 0, SEEK_END);
