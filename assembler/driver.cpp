@@ -147,6 +147,27 @@ static const std::string* output_name(int which)
     return given[which] ? names[which] : nullptr;
 }
 
+enum InputKind { NOT_AN_INPUT, MAIN_INPUT, INCLUDED_INPUT, INCBIN_INPUT };
+
+// Which file the run reads `name` is, by any name (links count).
+static InputKind input_named(const std::string& name, const std::string** input)
+{
+    *input = &zv.input_filename;
+    if (files::same_file(name, zv.input_filename))
+        return MAIN_INPUT;
+    for (const std::string& in : zv.included_files) {
+        *input = &in;
+        if (files::same_file(name, in))
+            return INCLUDED_INPUT;
+    }
+    for (const std::string& in : zv.incbin_files) {
+        *input = &in;
+        if (files::same_file(name, in))
+            return INCBIN_INPUT;
+    }
+    return NOT_AN_INPUT;
+}
+
 // An output that is one of the files the run reads would destroy it, and two
 // outputs in one file would mix: refused before anything is written.
 static bool outputs_clash()
@@ -155,21 +176,19 @@ static bool outputs_clash()
         const std::string* out = output_name(i);
         if (!out)
             continue;
-        if (files::same_file(*out, zv.input_filename)) {
+        const std::string* in;
+        switch (input_named(*out, &in)) {
+        case MAIN_INPUT:
             std::fprintf(stderr, "Error: '%s' is the input file\n", out->c_str());
             return true;
-        }
-        for (const std::string& in : zv.included_files) {
-            if (files::same_file(*out, in)) {
-                std::fprintf(stderr, "Error: '%s' is the included file '%s'\n", out->c_str(), in.c_str());
-                return true;
-            }
-        }
-        for (const std::string& in : zv.incbin_files) {
-            if (files::same_file(*out, in)) {
-                std::fprintf(stderr, "Error: '%s' is the INCBIN file '%s'\n", out->c_str(), in.c_str());
-                return true;
-            }
+        case INCLUDED_INPUT:
+            std::fprintf(stderr, "Error: '%s' is the included file '%s'\n", out->c_str(), in->c_str());
+            return true;
+        case INCBIN_INPUT:
+            std::fprintf(stderr, "Error: '%s' is the INCBIN file '%s'\n", out->c_str(), in->c_str());
+            return true;
+        case NOT_AN_INPUT:
+            break;
         }
         for (int j = 0; j < i; j++) {
             const std::string* other = output_name(j);
@@ -193,13 +212,8 @@ static void remove_failed_outputs(Outputs& out)
     zv.listing = nullptr;
     for (int i = 0; i < 3; i++) {
         const std::string* name = output_name(i);
-        if (!name || files::same_file(*name, zv.input_filename))
-            continue;
-        bool input = false;
-        for (const std::vector<std::string>* list : {&zv.included_files, &zv.incbin_files})
-            for (const std::string& in : *list)
-                input = input || files::same_file(*name, in);
-        if (!input)
+        const std::string* in;
+        if (name && input_named(*name, &in) == NOT_AN_INPUT)
             files::remove_failed_output(*name);
     }
 }
@@ -345,11 +359,17 @@ int zorvex_main(int argc, char** argv)
     // The files the run reads are all known now, before anything is written.
     if (outputs_clash())
         return 1;
-    if (!open_outputs(out) || run_final_passes(out) != 0) {
+    bool ok;
+    try {
+        ok = open_outputs(out) && run_final_passes(out) == 0;
+    } catch (...) {
+        // Out of memory: the temporaries must not outlive the run.
         remove_failed_outputs(out);
-        return 1;
+        throw;
     }
-    return 0;
+    if (!ok)
+        remove_failed_outputs(out);
+    return ok ? 0 : 1;
 }
 
 } // namespace zorvex
