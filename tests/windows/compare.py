@@ -8,7 +8,8 @@ Compared: every example for the four machines (assembly, listing, symbols
 and ROM), mosalo conversions of BMP and PNG pictures in every output mode,
 messages and exit statuses of bad inputs, sources with CRLF line ends,
 Windows paths (drive letters and backslashes) on the command lines and in
-INCLUDE and INCBIN, and with --zip the unpacked Windows zip. Messages are compared after turning the CRLF line
+INCLUDE and INCBIN, the build driver when there is one, and with --zip the
+unpacked Windows zip. Messages are compared after turning the CRLF line
 ends of the Windows console streams into LF.
 """
 
@@ -362,6 +363,45 @@ def windows_paths(sides, rep, pictures):
     rep.count('converter outputs', 2)
 
 
+def build_driver(sides, rep):
+    """brelvik-build: every output for the four machines, a build with Windows
+    paths, and a failing build."""
+    outputs = ('rom', 'lst', 'sym', 'map', 'tcl')
+    source = os.path.join(ROOT, 'examples', 'data.bas')
+    results = {}
+    for side in ('linux', 'windows'):
+        d = prepare(sides.work, side, 'driver-all', [source])
+        s, o, e = sides.run(side, 'brelvik-build', ['--all', 'data.bas'], d)
+        names = ['data-%s.%s' % (m, x) for m, _ in TARGETS for x in outputs]
+        results[side] = (s, o, e, collect(d, names))
+    rep.check('brelvik-build --all (ROM, listing, symbols, line map, openMSX script)', results['linux'], results['windows'])
+    rep.count('ROMs', 4)
+
+    for side in ('linux', 'windows'):
+        d = prepare(sides.work, side, 'driver-paths', [])
+        sep = '\\' if side == 'windows' else '/'
+        write(os.path.join(d, 'game.bas'), '\tCLS\n\tINCLUDE "src%spart.bas"\nloop:\tWAIT\n\tGOTO loop\n' % sep)
+        write(os.path.join(d, 'src', 'part.bas'), '\tPRINT AT 66, "PART"\n')
+        os.makedirs(os.path.join(d, 'out'))
+        p = windows_path if side == 'windows' else (lambda x: x)
+        s, o, e = sides.run(side, 'brelvik-build', ['--sgm', '-o', p(os.path.join(d, 'out', 'game.rom')), p(os.path.join(d, 'game.bas'))], d)
+        results[side] = (s, b'', b'', collect(os.path.join(d, 'out'), ['game.rom']))
+    rep.check('brelvik-build with Windows paths', results['linux'], results['windows'])
+    rep.count('ROMs')
+
+    for side in ('linux', 'windows'):
+        d = prepare(sides.work, side, 'driver-bad', [])
+        write(os.path.join(d, 'bad.bas'), BAD_BASIC)
+        s, o, e = sides.run(side, 'brelvik-build', ['--msx', 'bad.bas'], d)
+        results[side] = (s, o, e, collect(d, ['bad.' + x for x in outputs]))
+    if results['linux'][0] != 1:
+        rep.failed.append(('brelvik-build syntax errors', ['linux exit status %d, expected 1' % results['linux'][0]]))
+        print('FAIL: brelvik-build syntax errors: linux exit status %d, expected 1' % results['linux'][0])
+    else:
+        rep.check('brelvik-build syntax errors', results['linux'], results['windows'], must_succeed=False)
+        rep.count('bad inputs')
+
+
 def unpacked_zip(sides, rep, zip_path):
     """The unpacked zip's programs, found through PATH, build a ROM in a
     directory without runtime files: brelvik.exe finds them beside itself."""
@@ -411,7 +451,8 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     sides = Sides(os.path.abspath(a.linux_bin), os.path.abspath(a.windows_bin), work)
-    for tool in ('brelvik', 'zorvex', 'mosalo'):
+    driver = ['brelvik-build'] if os.path.exists(os.path.join(sides.bins['linux'], 'brelvik-build')) else []
+    for tool in ['brelvik', 'zorvex', 'mosalo'] + driver:
         for path in (os.path.join(sides.bins['linux'], tool), os.path.join(sides.bins['windows'], tool + '.exe')):
             if not os.path.exists(path):
                 sys.exit('compare: %s is missing' % path)
@@ -437,6 +478,8 @@ def main():
         bad_inputs(sides, rep, pictures)
         crlf_sources(sides, rep)
         windows_paths(sides, rep, pictures)
+        if os.path.exists(os.path.join(sides.bins['linux'], 'brelvik-build')):
+            build_driver(sides, rep)
         if a.zip:
             unpacked_zip(sides, rep, a.zip)
     finally:
