@@ -1,0 +1,102 @@
+// Options of the driver.
+#include "builder.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace builder {
+
+void usage()
+{
+    std::fputs("Usage:\n"
+               "    brelvik-build [--coleco] [--sg1000] [--msx] [--sgm] [--all] [-o game.rom]\n"
+               "                  [--run] [--machine NAME] [--openmsx PROGRAM] game.bas\n"
+               "\n"
+               "    Compiles game.bas with brelvik and assembles it with zorvex into\n"
+               "    game.rom, with its listing (.lst), symbols (.sym), line map (.map)\n"
+               "    and openMSX commands (.tcl). Without a machine option it builds for\n"
+               "    ColecoVision; with several, the names get the machine: game-msx.rom.\n"
+               "    --run starts openMSX on the cartridge after a successful build.\n",
+               stderr);
+}
+
+static const Machine* machine_option(const char* arg)
+{
+    for (const Machine& m : machines)
+        if (arg[0] == '-' && arg[1] == '-' && std::strcmp(arg + 2, m.option) == 0)
+            return &m;
+    return nullptr;
+}
+
+static void add_target(Options& options, const Machine* m)
+{
+    for (const Machine* t : options.targets)
+        if (t == m)
+            return;
+    options.targets.push_back(m);
+}
+
+// The value of an option that takes one; nullptr (message written) when absent.
+static const char* option_value(int argc, char** argv, int& i)
+{
+    if (i + 1 >= argc) {
+        std::fprintf(stderr, "brelvik-build: %s needs a value\n", argv[i]);
+        return nullptr;
+    }
+    return argv[++i];
+}
+
+bool read_command_line(int argc, char** argv, Options& options)
+{
+    bool all = false;
+    for (int i = 1; i < argc; i++) {
+        const char* arg = argv[i];
+        const char* value = nullptr;
+        if (const Machine* m = machine_option(arg)) {
+            add_target(options, m);
+        } else if (std::strcmp(arg, "--all") == 0) {
+            all = true;
+        } else if (std::strcmp(arg, "--run") == 0) {
+            options.run = true;
+        } else if (std::strcmp(arg, "-o") == 0 || std::strcmp(arg, "--output") == 0) {
+            if ((value = option_value(argc, argv, i)) == nullptr)
+                return false;
+            options.output = value;
+        } else if (std::strcmp(arg, "--machine") == 0) {
+            if ((value = option_value(argc, argv, i)) == nullptr)
+                return false;
+            options.openmsx_machine = value;
+        } else if (std::strcmp(arg, "--openmsx") == 0) {
+            if ((value = option_value(argc, argv, i)) == nullptr)
+                return false;
+            options.openmsx = value;
+        } else if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0) {
+            options.help = true;
+            return true;
+        } else if (arg[0] == '-' && arg[1] != '\0') {
+            std::fprintf(stderr, "brelvik-build: unknown option %s\n", arg);
+            return false;
+        } else if (!options.source.empty()) {
+            std::fprintf(stderr, "brelvik-build: more than one source file: %s\n", arg);
+            return false;
+        } else {
+            options.source = arg;
+        }
+    }
+    if (options.source.empty()) {
+        usage();
+        return false;
+    }
+    if (all)
+        for (const Machine& m : machines)
+            add_target(options, &m);
+    if (options.targets.empty())
+        options.targets.push_back(&machines[0]);
+    if (options.run && options.targets.size() > 1) {
+        std::fputs("brelvik-build: --run needs exactly one machine\n", stderr);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace builder
