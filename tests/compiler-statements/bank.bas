@@ -1,5 +1,5 @@
 ' Bank switching with a 128 KB ROM on the three cartridge layouts.
-' RUN: rm -rf %t && mkdir -p %t && cp %S/Inputs/stub_runtime/*.asm %t
+' RUN: rm -rf %t && mkdir -p %t && cp %stub/*.asm %t
 ' RUN: cd %t && %brelvik %s cv.asm 2> cv.txt && %brelvik --sgm %s sgm.asm 2> sgm.txt
 ' RUN: cd %t && %brelvik --sg1000 %s sg.asm 2> sg.txt && %brelvik --msx %s msx.asm 2> msx.txt
 ' RUN: cd %t && grep -v "^.; '" cv.asm | FileCheck %s --check-prefixes=CHECK,CV --match-full-lines
