@@ -10,7 +10,7 @@ void usage()
 {
     std::fputs("Usage:\n"
                "    brelvik-build [--coleco] [--sg1000] [--msx] [--sgm] [--all] [-o game.rom]\n"
-               "                  [--run] [--machine NAME] [--openmsx PROGRAM] game.bas\n"
+               "                  [--run] [--machine NAME] [--openmsx PROGRAM] [--script FILE] game.bas\n"
                "\n"
                "    Compiles game.bas with brelvik and assembles it with zorvex into\n"
                "    game.rom, with its listing (.lst), symbols (.sym), line map (.map)\n"
@@ -70,6 +70,10 @@ bool read_command_line(int argc, char** argv, Options& options)
             if ((value = option_value(argc, argv, i)) == nullptr)
                 return false;
             options.openmsx = value;
+        } else if (std::strcmp(arg, "--script") == 0) {
+            if ((value = option_value(argc, argv, i)) == nullptr)
+                return false;
+            options.scripts.push_back(value);
         } else if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0) {
             options.help = true;
             return true;
