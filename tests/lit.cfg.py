@@ -19,6 +19,8 @@ exec_root = lit_config.params.get('exec_root')
 if exec_root:
     config.test_exec_root = exec_root
 config.environment['PATH'] = os.pathsep.join([bin_dir, tools_dir, config.environment.get('PATH', os.environ.get('PATH', ''))])
+# Before %brelvik, which is a prefix of it.
+config.substitutions.append(('%brelvik-build', os.path.join(bin_dir, 'brelvik-build')))
 config.substitutions.append(('%zorvex', os.path.join(bin_dir, 'zorvex')))
 config.substitutions.append(('%brelvik', os.path.join(bin_dir, 'brelvik')))
 config.substitutions.append(('%mosalo', os.path.join(bin_dir, 'mosalo')))
