@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 namespace builder {
 
@@ -29,14 +28,16 @@ void show_once(ToolOutput& out, std::string text)
 // "%d RAM bytes used of %d bytes available."
 bool parse_ram_line(std::string_view line, RamUse& ram)
 {
-    std::string text(line);
-    long used = 0, available = 0;
-    char tail[2] = {};
-    if (std::sscanf(text.c_str(), "%ld RAM bytes used of %ld bytes available%1[.]", &used, &available, tail) != 3)
+    constexpr std::string_view middle = " RAM bytes used of ";
+    constexpr std::string_view end = " bytes available.";
+    std::size_t pos = 0;
+    int used = 0, available = 0;
+    if (!read_number(line, pos, used) || line.substr(pos, middle.size()) != middle)
         return false;
-    ram.known = true;
-    ram.used = used;
-    ram.available = available;
+    pos += middle.size();
+    if (!read_number(line, pos, available) || line.substr(pos) != end)
+        return false;
+    ram = RamUse{true, used, available};
     return true;
 }
 
