@@ -36,14 +36,40 @@ static void add_target(Options& options, const Machine* m)
     options.targets.push_back(m);
 }
 
-// The value of an option that takes one; nullptr (message written) when absent.
-static const char* option_value(int argc, char** argv, int& i)
+// Options that take the next argument as their value.
+struct ValueOption {
+    const char* name;
+    std::string Options::*field;
+};
+
+constexpr ValueOption value_options[] = {
+    {"-o", &Options::output},
+    {"--output", &Options::output},
+    {"--machine", &Options::openmsx_machine},
+    {"--openmsx", &Options::openmsx},
+    {"--script", nullptr},      // may be given several times
+};
+
+// True when argv[i] is an option with a value, which it takes; bad (message
+// written) when the value is missing.
+static bool value_option(int argc, char** argv, int& i, Options& options, bool& bad)
 {
-    if (i + 1 >= argc) {
-        std::fprintf(stderr, "brelvik-build: %s needs a value\n", argv[i]);
-        return nullptr;
+    for (const ValueOption& o : value_options) {
+        if (std::strcmp(argv[i], o.name) != 0)
+            continue;
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "brelvik-build: %s needs a value\n", argv[i]);
+            bad = true;
+            return true;
+        }
+        const char* value = argv[++i];
+        if (o.field != nullptr)
+            options.*o.field = value;
+        else
+            options.scripts.push_back(value);
+        return true;
     }
-    return argv[++i];
+    return false;
 }
 
 bool read_command_line(int argc, char** argv, Options& options)
@@ -51,29 +77,16 @@ bool read_command_line(int argc, char** argv, Options& options)
     bool all = false;
     for (int i = 1; i < argc; i++) {
         const char* arg = argv[i];
-        const char* value = nullptr;
-        if (const Machine* m = machine_option(arg)) {
+        bool bad = false;
+        if (value_option(argc, argv, i, options, bad)) {
+            if (bad)
+                return false;
+        } else if (const Machine* m = machine_option(arg)) {
             add_target(options, m);
         } else if (std::strcmp(arg, "--all") == 0) {
             all = true;
         } else if (std::strcmp(arg, "--run") == 0) {
             options.run = true;
-        } else if (std::strcmp(arg, "-o") == 0 || std::strcmp(arg, "--output") == 0) {
-            if ((value = option_value(argc, argv, i)) == nullptr)
-                return false;
-            options.output = value;
-        } else if (std::strcmp(arg, "--machine") == 0) {
-            if ((value = option_value(argc, argv, i)) == nullptr)
-                return false;
-            options.openmsx_machine = value;
-        } else if (std::strcmp(arg, "--openmsx") == 0) {
-            if ((value = option_value(argc, argv, i)) == nullptr)
-                return false;
-            options.openmsx = value;
-        } else if (std::strcmp(arg, "--script") == 0) {
-            if ((value = option_value(argc, argv, i)) == nullptr)
-                return false;
-            options.scripts.push_back(value);
         } else if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0) {
             options.help = true;
             return true;

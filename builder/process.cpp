@@ -85,12 +85,6 @@ void append_quoted(std::string& line, const std::string& arg)
 
 }  // namespace
 
-void install_interrupt_handling()
-{
-    std::signal(SIGINT, on_interrupt);
-    std::signal(SIGTERM, on_interrupt);
-}
-
 int run_process(const std::vector<std::string>& argv,
                 const std::function<void(std::string_view)>* sink)
 {
@@ -162,12 +156,6 @@ extern "C" void on_interrupt(int sig)
 
 }  // namespace
 
-void install_interrupt_handling()
-{
-    std::signal(SIGINT, on_interrupt);
-    std::signal(SIGTERM, on_interrupt);
-}
-
 int run_process(const std::vector<std::string>& argv,
                 const std::function<void(std::string_view)>* sink)
 {
@@ -223,5 +211,11 @@ int run_process(const std::vector<std::string>& argv,
 }
 
 #endif
+
+void install_interrupt_handling()
+{
+    std::signal(SIGINT, on_interrupt);
+    std::signal(SIGTERM, on_interrupt);
+}
 
 }  // namespace builder

@@ -1,5 +1,5 @@
 	' A game project to copy: a title picture made by mosalo from
-	' title.bmp, a tune from music.bas, and a ship to catch the stars.
+	' title.bmp, a tune from music.bas, and a basket to catch the stars.
 	' The data files are INCLUDEd at the end, where no code runs into them.
 	MODE 0
 	DEFINE CHAR PLETTER 0, 12, title_char
@@ -30,20 +30,20 @@ caught:	PROCEDURE
 	END
 
 ship:
-	BITMAP ".......XX......."
-	BITMAP "......XXXX......"
-	BITMAP "......XXXX......"
-	BITMAP ".....XX..XX....."
-	BITMAP "....XXXXXXXX...."
-	BITMAP "...XXXXXXXXXX..."
+	BITMAP "................"
+	BITMAP "................"
+	BITMAP "................"
+	BITMAP "................"
+	BITMAP "................"
+	BITMAP "................"
+	BITMAP "XX............XX"
+	BITMAP "XX............XX"
+	BITMAP "XXX..........XXX"
+	BITMAP ".XXX........XXX."
+	BITMAP ".XXXXXXXXXXXXXX."
 	BITMAP "..XXXXXXXXXXXX.."
-	BITMAP ".XXXX.XXXX.XXXX."
-	BITMAP "XXXX..XXXX..XXXX"
-	BITMAP "XXX...XXXX...XXX"
-	BITMAP "XX....XXXX....XX"
-	BITMAP "................"
-	BITMAP "................"
-	BITMAP "................"
+	BITMAP "...XX......XX..."
+	BITMAP "...XX......XX..."
 	BITMAP "................"
 	BITMAP "................"
 star:
