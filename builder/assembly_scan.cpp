@@ -2,6 +2,8 @@
 // files it read, and which assembly lines hold the code of which BASIC line.
 #include "builder.h"
 
+#include <algorithm>
+
 namespace builder {
 
 namespace {
@@ -91,12 +93,16 @@ void scan_assembly(std::string_view text, AssemblyInfo& info)
         info.banked = true;
 }
 
+// The lines are in the order of the text: the last one starting at or
+// before asm_line is the only one that can hold it.
 const LineCode* line_of_assembly(const AssemblyInfo& info, int asm_line)
 {
-    for (const LineCode& code : info.lines)
-        if (asm_line >= code.first_asm_line && asm_line < code.end_asm_line)
-            return &code;
-    return nullptr;
+    auto after = std::upper_bound(info.lines.begin(), info.lines.end(), asm_line,
+                                  [](int n, const LineCode& code) { return n < code.first_asm_line; });
+    if (after == info.lines.begin())
+        return nullptr;
+    const LineCode& code = *(after - 1);
+    return asm_line < code.end_asm_line ? &code : nullptr;
 }
 
 const SourceFile* source_file(const AssemblyInfo& info, int number)

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace builder {
@@ -136,6 +137,7 @@ void die_of_interrupt();        // ends the program by that signal
 // tool_messages.cpp
 struct ToolOutput {
     std::vector<std::string> shown;
+    std::unordered_set<std::string> seen;
     bool error = false;
     RamUse ram;
 };

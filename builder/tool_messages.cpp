@@ -21,7 +21,7 @@ bool blank(std::string_view line)
 
 void show_once(ToolOutput& out, std::string text)
 {
-    if (std::find(out.shown.begin(), out.shown.end(), text) == out.shown.end())
+    if (out.seen.insert(text).second)
         out.shown.push_back(std::move(text));
 }
 
