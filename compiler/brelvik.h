@@ -49,6 +49,7 @@ constexpr int LABEL_VARIABLE = 0x200;
 constexpr int LABEL_READ = 0x800;
 constexpr int LABEL_ASSIGNED = 0x1000;
 constexpr int LABEL_ARRAY = 0x2000;     // every array record, whatever its length
+constexpr int LABEL_PLAYED = 0x4000;    // named by PLAY: its bank is written at the end
 
 // Kinds of open blocks.
 enum { LOOP_FOR = 0, LOOP_WHILE = 1, LOOP_IF = 2, LOOP_DO_TOP = 3, LOOP_DO_BOTTOM = 4 };
@@ -82,6 +83,7 @@ struct LabelRecord {
     LabelRecord* next = nullptr;
     int flags = 0;
     int length = 0;     // arrays: number of elements; 0 otherwise
+    int bank = 0;       // line labels: bank_current where defined
     std::string name;
 };
 using ArrayRecord = LabelRecord;
@@ -142,6 +144,8 @@ struct Compiler {
     int bank_current = 0;
     LabelRecord* inside_proc = nullptr;
     LabelRecord* frame_drive = nullptr;
+    int header_guard_count = 0; // MSX: guards written so far
+    bool header_guard_open = false;     // the last guard's block still needs its end label
     std::string output;         // generated code, copied into the final file at the end
     std::string temp;           // scratch text for building operands
 
@@ -272,6 +276,12 @@ void z80_empty();
 // Raw text into the output (data lines, ASM text); no register tracking.
 void output_write(const std::string& text);
 
+// ---------------------------------------------------------------- MSX header guard
+// Before the statements of a line: a guard when the line starts with code.
+void header_guard_line();
+// After the last line: the end of the last guarded block.
+void header_guard_finish();
+
 // ---------------------------------------------------------------- statements
 // Internal labels: a new number each call, and its text "qz<n>".
 int new_local();
@@ -340,6 +350,11 @@ bool compile_def();
 int replace_macro();
 // Closes the bank being written (fill and identifying byte).
 void bank_finish();
+// What BANK SELECT n hands the mapper: the masked bank number on SG-1000 and
+// MSX, the low byte of the selector address on the ColecoVision targets.
+int bank_select_value(int bank);
+// With bank switching, after the last bank: the bank of each PLAYed label.
+void write_music_banks();
 
 // --- expression declarations ---
 

@@ -129,8 +129,11 @@ int compile_program(const std::string& source_name, const std::string& output_na
     compile_basic();
     brv.input = nullptr;
     release_open_blocks();
-    if (brv.bank_switching)
+    header_guard_finish();
+    if (brv.bank_switching) {
         bank_finish();
+        write_music_banks();
+    }
 
     std::FILE* file = std::fopen(output_name.c_str(), "wb");
     if (file == nullptr) {
