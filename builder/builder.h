@@ -70,6 +70,7 @@ struct AssemblyInfo {
 struct Outputs {
     std::string rom, listing, symbols, map, tcl;
     std::string temp_dir;
+    bool refused = false;       // the names clash with an input: touch nothing of theirs
     std::string temp_asm, temp_rom, temp_listing, temp_symbols, temp_map, temp_tcl;
 };
 

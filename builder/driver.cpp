@@ -122,8 +122,10 @@ int build_steps(const Machine& m, Outputs& out, AssemblyInfo& info)
         return status == status_ok ? status_files : status;
     scan_assembly(asm_text, info);
     asm_text.clear();
-    if (output_clashes(out, inputs_of(&info)))
+    if (output_clashes(out, inputs_of(&info))) {
+        out.refused = true;
         return status_failed;
+    }
     status = assemble(out, info);
     if (status != status_ok || interrupt_signal() || !read_text(out.temp_symbols, sym_text))
         return status == status_ok ? status_files : status;
@@ -157,7 +159,8 @@ int build_one(const Machine& m, bool several)
     int status = build_steps(m, out, info);
     remove_temp_dir(out);
     if (status != status_ok) {
-        remove_stale_outputs(out);
+        if (!out.refused)
+            remove_stale_outputs(out);
         if (!interrupt_signal())
             std::fprintf(stderr, "brelvik-build: %s not built\n", out.rom.c_str());
         return status;
