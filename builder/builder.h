@@ -156,6 +156,7 @@ const SourceFile* source_file(const AssemblyInfo& info, int number);
 // symbols.cpp
 using Symbols = std::map<std::string, std::uint32_t>;
 void read_symbols(std::string_view text, Symbols& symbols);
+std::string without_guard_labels(std::string_view text);
 
 // line_map.cpp
 struct MappedLine {

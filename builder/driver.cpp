@@ -129,6 +129,9 @@ int build_steps(const Machine& m, Outputs& out, AssemblyInfo& info)
     status = assemble(out, info);
     if (status != status_ok || interrupt_signal() || !read_text(out.temp_symbols, sym_text))
         return status == status_ok ? status_files : status;
+    sym_text = without_guard_labels(sym_text);
+    if (!write_text(out.temp_symbols, sym_text))
+        return status_files;
     Symbols symbols;
     read_symbols(sym_text, symbols);
     std::error_code ec;

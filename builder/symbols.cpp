@@ -38,6 +38,19 @@ static void read_symbol_line(std::string_view line, Symbols& symbols)
     symbols[upper(name)] = static_cast<std::uint32_t>(value);
 }
 
+// The MSX guard's labels, one set per line of code, are equates of 0 or 1: a
+// debugger would name addresses 0 and 1 after them. The file the user loads
+// goes without them.
+std::string without_guard_labels(std::string_view text)
+{
+    std::string out;
+    for_each_line(text, [&](std::string_view line) {
+        if (!starts_with_nocase(line, "brvpage"))
+            out.append(line).push_back('\n');
+    });
+    return out;
+}
+
 void read_symbols(std::string_view text, Symbols& symbols)
 {
     for_each_line(text, [&](std::string_view line) { read_symbol_line(line, symbols); });

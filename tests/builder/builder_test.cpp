@@ -157,6 +157,13 @@ TEST(Symbols, NameEquValueLinesOthersSkipped)
     EXPECT_EQ(s, (Symbols{{"BRV_X", 0x7012}, {"BRV_#SCORE", 0x7013}, {"BIG", 0x1c000}}));
 }
 
+TEST(Symbols, TheMsxGuardLabelsAreLeftOut)
+{
+    EXPECT_EQ(without_guard_labels("BRV_X: EQU $7012\nBRVPAGE1: EQU $0000\nBRVPAGE1_S: EQU $4010\n"
+                                   "BRVPAGEX: EQU $0001\nMAIN: EQU $4000"),
+              "BRV_X: EQU $7012\nMAIN: EQU $4000\n");
+}
+
 TEST(Banks, PhysicalBankOfTheWindowByMachineAndImage)
 {
     struct Row { int machine; int bank; std::size_t rom_kb; int physical; };
