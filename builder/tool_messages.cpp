@@ -64,26 +64,24 @@ void filter_compiler_output(std::string_view text, ToolOutput& out)
     });
 }
 
-// Finds the last "line N" of a message: where N starts, its value and what
-// follows it.
+// Finds the last "at line N" (or "of line N") of a message: where N starts,
+// its value and what follows it. A macro's own line numbers that may follow
+// ("macro NAME line 1") are not it.
 bool split_line_reference(std::string_view message, std::size_t& at, int& number, std::string_view& rest)
 {
-    std::size_t pos = message.size();
-    while (pos > 0) {
+    for (std::size_t pos = message.size(); pos > 0;) {
         pos = message.rfind(" line ", pos - 1);
-        if (pos == std::string_view::npos)
+        if (pos == std::string_view::npos || pos < 3)
             return false;
-        std::size_t digits = pos + 6;
-        std::size_t end = digits;
-        long n = 0;
-        while (end < message.size() && std::isdigit(static_cast<unsigned char>(message[end])) && n < 100000000)
-            n = n * 10 + (message[end++] - '0');
-        if (end > digits) {
-            at = digits;
-            number = static_cast<int>(n);
-            rest = message.substr(end);
-            return true;
-        }
+        std::string_view before = message.substr(pos - 3, 3);
+        if (before != " at" && before != " of")
+            continue;
+        std::size_t end = pos + 6;
+        if (!read_number(message, end, number))
+            continue;
+        at = pos + 6;
+        rest = message.substr(end);
+        return true;
     }
     return false;
 }
@@ -94,14 +92,16 @@ std::string map_assembler_message(const std::string& message, const AssemblyInfo
     int number = 0;
     std::string_view rest;
     // A line of an included assembly file carries that file's name: keep it.
-    if (!split_line_reference(message, at, number, rest) || !rest.empty())
+    // A macro's expansion names the line of its use in the text, then the macro.
+    constexpr std::string_view macro = " (macro ";
+    if (!split_line_reference(message, at, number, rest) || (!rest.empty() && rest.substr(0, macro.size()) != macro))
         return message;
     const LineCode* code = line_of_assembly(info, number);
     const SourceFile* file = code != nullptr ? source_file(info, code->file) : nullptr;
     if (file == nullptr)
         return message;
     return message.substr(0, at) + std::to_string(code->line) + " (" + file->path
-        + ", assembly line " + std::to_string(number) + ")";
+        + ", assembly line " + std::to_string(number) + ")" + std::string(rest);
 }
 
 void filter_assembler_output(std::string_view text, const AssemblyInfo& info, ToolOutput& out)

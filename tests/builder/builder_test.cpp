@@ -109,6 +109,11 @@ TEST(AssemblerMessages, LinesFromBasicAreToldByTheirBasicFileAndLine)
         {"Error: bad at line 900", "Error: bad at line 900"},
         // a line of an included assembly file names that file
         {"Error: bad at line 11 (sprites.asm)", "Error: bad at line 11 (sprites.asm)"},
+        {"Error: bad at line 11 (sprites.asm) (macro M line 2)", "Error: bad at line 11 (sprites.asm) (macro M line 2)"},
+        // a macro used on a line from BASIC: that line, then the macro's own
+        {"Error: bad at line 24 (macro INNER line 1, macro OUTER line 2)",
+         "Error: bad at line 4 (main.bas, assembly line 24) (macro INNER line 1, macro OUTER line 2)"},
+        {"Error: undefined label 'LINE' at line 11", "Error: undefined label 'LINE' at line 1 (main.bas, assembly line 11)"},
         {"Aborted: Couldn't stabilize moving label", "Aborted: Couldn't stabilize moving label"},
     };
     for (const Row& row : rows)
