@@ -85,15 +85,13 @@ bool output_clashes(const Outputs& out, const std::vector<std::string>& inputs)
     for (std::size_t i = 0; i < 5; i++) {
         const std::string& name = *names[i];
         for (std::size_t j = i + 1; j < 5; j++) {
-            if (fs::path(name).lexically_normal() == fs::path(*names[j]).lexically_normal()
-                || files::same_file(name, *names[j])) {
+            if (files::same_destination(name, *names[j])) {
                 std::fprintf(stderr, "brelvik-build: '%s' would be written twice\n", name.c_str());
                 return true;
             }
         }
         for (const std::string& input : inputs) {
-            if (fs::path(name).lexically_normal() == fs::path(input).lexically_normal()
-                || files::same_file(name, input)) {
+            if (files::same_destination(name, input)) {
                 std::fprintf(stderr, "brelvik-build: output '%s' is the input '%s'\n", name.c_str(), input.c_str());
                 return true;
             }
