@@ -77,7 +77,7 @@ int compile_if(int)
             LoopRecord block;
             block.kind = LOOP_IF;
             block.label_top = false_label;
-            brv.loops.push_back(block);
+            push_block(block);
             return FLOW_RETURN;
         }
         compile_statement(1);
@@ -176,7 +176,7 @@ int compile_for(int)
         loop.kind = LOOP_FOR;
         loop.label_top = new_local();
         place(loop.label_top);
-        brv.loops.push_back(loop);
+        push_block(loop);
         brv.line_pos = brv.line_size;
         brv.lex = LEX_END;
         return FLOW_NEXT;
@@ -191,7 +191,7 @@ int compile_for(int)
     place(loop.label_top);
     if (!lex_is_name("TO")) {
         emit_error("missing TO in FOR");
-        brv.loops.push_back(loop);
+        push_block(loop);
         return FLOW_NEXT;
     }
     get_lex();
@@ -214,7 +214,7 @@ int compile_for(int)
     int gt = type == TYPE_16 ? NODE_GT_16 : NODE_GT_8;
     int lt = type == TYPE_16 ? NODE_LT_16 : NODE_LT_8;
     loop.compare = node_create(downward ? lt : gt, 0, variable_node(variable, type), limit);
-    brv.loops.push_back(loop);
+    push_block(loop);
     return FLOW_NEXT;
 }
 
@@ -267,7 +267,7 @@ int compile_while(int)
     loop.label_exit = new_local();
     place(loop.label_top);
     evaluate_expression(0, 0, loop.label_exit);
-    brv.loops.push_back(loop);
+    push_block(loop);
     return FLOW_NEXT;
 }
 
@@ -308,7 +308,7 @@ int compile_do(int)
     } else {
         loop.kind = LOOP_DO_BOTTOM;
     }
-    brv.loops.push_back(loop);
+    push_block(loop);
     return FLOW_NEXT;
 }
 
@@ -390,6 +390,55 @@ int compile_exit(int)
         get_lex();
     }
     return FLOW_NEXT;
+}
+
+void push_block(LoopRecord block)
+{
+    block.line = brv.current_line;
+    block.file = brv.current_file;
+    block.order = brv.lines_read;
+    brv.loops.push_back(std::move(block));
+}
+
+namespace {
+
+const char* open_block_message(int kind)
+{
+    switch (kind) {
+    case LOOP_FOR: return "FOR without NEXT";
+    case LOOP_WHILE: return "WHILE without WEND";
+    case LOOP_IF: return "IF without END IF";
+    default: return "DO without LOOP";
+    }
+}
+
+// An error at an earlier line, as if it were being read.
+void report_at(const char* message, int line, const std::string& file)
+{
+    int saved_line = brv.current_line;
+    std::string saved_file = brv.current_file;
+    brv.current_line = line;
+    brv.current_file = file;
+    emit_error(message);
+    brv.current_line = saved_line;
+    brv.current_file = saved_file;
+}
+
+}  // namespace
+
+void report_open_blocks()
+{
+    bool procedure = brv.proc_line != 0;
+    for (const LoopRecord& loop : brv.loops) {
+        if (procedure && brv.proc_order <= loop.order) {
+            report_at("PROCEDURE without END", brv.proc_line, brv.proc_file);
+            procedure = false;
+        }
+        report_at(open_block_message(loop.kind), loop.line, loop.file);
+    }
+    if (procedure)
+        report_at("PROCEDURE without END", brv.proc_line, brv.proc_file);
+    release_open_blocks();
 }
 
 void release_open_blocks()

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstddef>
+
+#include "file_checks.h"
 #include <deque>
 #include <unordered_map>
 #include <string>
@@ -61,6 +63,10 @@ constexpr int NAME_LIMIT = 1023;        // characters kept of a name or string
 constexpr int EXPANSION_LIMIT = 1000;             // expansions in one source line
 constexpr int EXPANSION_TOKEN_LIMIT = 10000;      // tokens they push in one source line
 constexpr int INCLUDE_DEPTH_LIMIT = 64; // nested INCLUDE files
+// Files that include each other twice double the work at every level: the
+// INCLUDE files read in one run are bounded in number and in total size.
+constexpr int INCLUDE_FILE_LIMIT = 10000;
+constexpr long long INCLUDE_TEXT_LIMIT = 64LL << 20;
 
 // ---------------------------------------------------------------- records
 struct MacroRecord;
@@ -120,6 +126,9 @@ struct LoopRecord {
     int label_exit = 0;
     bool exit_used = false;     // IF, DO: label_exit must be written
     std::string var;            // FOR: the loop variable's name
+    int line = 0;               // where the block was opened
+    std::string file;
+    long order = 0;             // lines read before it, for reporting in source order
 };
 
 // A source file being read, held in memory.
@@ -133,13 +142,18 @@ struct Compiler {
     // Driver and final file.
     int machine = 0;            // 0 ColecoVision, 1 SG-1000, 2 MSX, 3 ColecoVision + SGM
     int err_code = 0;
-    std::string current_file;   // main source name, named by every message
+    std::string current_file;   // file being read, named by every message
+    bool debug = false;         // -g: file table, line and bank-end markers
     int music_used = 0;
     int compression_used = 0;
     int bank_switching = 0;
     int bank_rom_size = 0;      // KB
     int bank_current = 0;
+    std::vector<bool> banks_written;    // BANK ROM: per physical bank, code placed in it
     LabelRecord* inside_proc = nullptr;
+    int proc_line = 0;          // where the open PROCEDURE began (0: none open)
+    std::string proc_file;
+    long proc_order = 0;
     LabelRecord* frame_drive = nullptr;
     std::string output;         // generated code, copied into the final file at the end
     std::string temp;           // scratch text for building operands
@@ -151,10 +165,18 @@ struct Compiler {
     int line_pos = 0;
     int line_start = 0;
     int current_line = 0;
+    long lines_read = 0;        // in all files, for telling which came first
     std::string global_label;
     std::string path;
     int include_depth = 0;      // INCLUDE files open inside the main source
     int include_overflow = 0;   // nesting limit hit: included files are abandoned
+    int include_exhausted = 0;  // run limit hit: no more INCLUDE is read
+    int include_files = 0;      // INCLUDE files read so far
+    long long include_bytes = 0;
+    std::vector<std::string> files_read;    // every source file, in reading order (file numbers from 1)
+    int file_number = 0;        // of the file being read
+    bool bank_started = false;  // a BANK n was compiled: line markers name the bank
+    bool asm_locals_open = false;   // ASM text used a local label since the last label field
 
     // Current token.
     int lex = LEX_END;
@@ -207,9 +229,22 @@ void compiler_reset();
 // The whole program: command line, compilation, final file. Returns the exit status.
 int brelvik_main(int argc, char** argv);
 
+// ---------------------------------------------------------------- runtime files
+// Directory of the running program: the target of `self_link` (/proc/self/exe)
+// when it exists, else argv[0], looked up in `search_path` (PATH) when it has
+// no directory part. Empty when it cannot be told.
+std::string program_directory(const std::string& self_link, const std::string& argv0, const std::string& search_path);
+// Where a runtime file is looked for, in order: "" (the current directory),
+// then share/brelvik/runtime beside an installed program, the source tree's
+// runtime/ for a build directory inside it, and runtime/ beside the program.
+std::vector<std::string> runtime_places(const std::string& program_dir);
+std::string runtime_path(const std::string& place, const std::string& name);
+
 // ---------------------------------------------------------------- line loop
 void compile_basic();                       // reads brv.input to its end
-bool read_source_file(const std::string& file_name, SourceFile& file);
+// Reads a whole source file (at most files::max_input_bytes); with
+// `regular_only` anything but a regular file is refused unopened.
+files::ReadResult read_source_file(const std::string& file_name, SourceFile& file, bool regular_only);
 // Next line of at most LINE_READ_LIMIT characters, its line end included.
 bool read_source_line(SourceFile& file, std::string& text);
 void emit_error(const std::string& message);
@@ -255,8 +290,11 @@ void z80_noop(const std::string& mnemonic);
 void z80_1op(const std::string& mnemonic, const std::string& operand);
 void z80_2op(const std::string& mnemonic, const std::string& operand1, const std::string& operand2);
 void z80_empty();
-// Raw text into the output (data lines, ASM text); no register tracking.
+// Raw text into the output (data lines); no register tracking.
 void output_write(const std::string& text);
+// ASM text: written raw, and its label field and local labels noted, since
+// zorvex scopes a local label (.name) by the last label field.
+void output_asm_text(const std::string& text);
 
 // ---------------------------------------------------------------- statements
 // Internal labels: a new number each call, and its text "qz<n>".
@@ -291,8 +329,13 @@ int compile_wend(int one_line);
 int compile_do(int one_line);
 int compile_loop(int one_line);
 int compile_exit(int one_line);
-// Frees the records of blocks still open at the end of the source (no message).
+// Reports every block (and PROCEDURE) still open at the end of the source, at
+// the line that opened it, and frees their records.
+void report_open_blocks();
+// Frees the records of open blocks without a message.
 void release_open_blocks();
+// Opens a block at the current line.
+void push_block(LoopRecord block);
 
 // Statement entry points of the data, video, sound, bank and DEF FN statements.
 // Each is called with its keyword as the current token and leaves the first
@@ -326,6 +369,9 @@ bool compile_def();
 int replace_macro();
 // Closes the bank being written (fill and identifying byte).
 void bank_finish();
+// After the last line: $FF fills of every ROM bank no BANK n wrote, so the
+// image has the size BANK ROM declared.
+std::string bank_unused_fills();
 
 // --- expression declarations ---
 

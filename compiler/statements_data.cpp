@@ -354,7 +354,7 @@ bool compile_asm()
     std::string rest = line.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(size - start));
     if (!pending.empty())   // the source text after the macro's use follows its words
         rest = pending + (word < size ? line.substr(static_cast<std::size_t>(brv.line_pos)) : "");
-    output_write(rest + "\n");
+    output_asm_text(rest + "\n");
     brv.line_pos = size;
     brv.lex = LEX_END;
     // The text may change any register.

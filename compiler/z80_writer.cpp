@@ -44,8 +44,31 @@ void output_write(const std::string& text)
     brv.output += text;
 }
 
+void output_asm_text(const std::string& text)
+{
+    output_write(text);
+    std::size_t pos = text.find_first_not_of(" \t\v\f\r\n");
+    if (pos == std::string::npos)
+        return;
+    std::size_t end = text.find_first_of(" \t\v\f\r\n;", pos);
+    std::string word = text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+    if (word.size() > 1 && word.back() == ':' && word[0] != '.')
+        brv.asm_locals_open = false;
+    // Any period outside a string and the comment may be a local label.
+    bool quoted = false;
+    for (char c : text) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && c == ';')
+            break;
+        else if (!quoted && c == '.')
+            brv.asm_locals_open = true;
+    }
+}
+
 void z80_label(const std::string& label)
 {
+    brv.asm_locals_open = false;
     brv.output += label;
     brv.output += ":\n";
     forget_a();

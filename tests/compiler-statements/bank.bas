@@ -1,7 +1,11 @@
 ' Bank switching with a 128 KB ROM on the three cartridge layouts.
 ' RUN: rm -rf %t && mkdir -p %t && cp %S/Inputs/stub_runtime/*.asm %t
-' RUN: cd %t && %brelvik %s cv.asm 2> cv.txt && %brelvik --sgm %s sgm.asm 2> sgm.txt
-' RUN: cd %t && %brelvik --sg1000 %s sg.asm 2> sg.txt && %brelvik --msx %s msx.asm 2> msx.txt
+' BANK 9 lands on bank 1 again, which would overwrite it: an error, the code still written.
+' RUN: cd %t && not %brelvik %s cv.asm 2> cv.txt && not %brelvik --sgm %s sgm.asm 2> sgm.txt
+' RUN: cd %t && not %brelvik --sg1000 %s sg.asm 2> sg.txt && not %brelvik --msx %s msx.asm 2> msx.txt
+' RUN: cd %t && cat cv.txt sgm.txt sg.txt msx.txt | FileCheck %s --check-prefix=REUSE
+' REUSE-COUNT-4: ERROR: BANK 9 would overwrite a bank already written at line 52 ({{.*}}bank.bas)
+' REUSE-NOT: ERROR
 ' RUN: cd %t && grep -v "^.; '" cv.asm | FileCheck %s --check-prefixes=CHECK,CV --match-full-lines
 ' RUN: cd %t && grep -v "^.; '" sgm.asm | FileCheck %s --check-prefixes=CHECK,CV --match-full-lines
 ' RUN: cd %t && grep -v "^.; '" sg.asm | FileCheck %s --check-prefixes=CHECK,SG --match-full-lines
