@@ -12,6 +12,7 @@
 #include <deque>
 #include <unordered_map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // ---------------------------------------------------------------- token kinds
@@ -63,6 +64,10 @@ constexpr int NAME_LIMIT = 1023;        // characters kept of a name or string
 constexpr int EXPANSION_LIMIT = 1000;             // expansions in one source line
 constexpr int EXPANSION_TOKEN_LIMIT = 10000;      // tokens they push in one source line
 constexpr int INCLUDE_DEPTH_LIMIT = 64; // nested INCLUDE files
+// Parsing, folding and code generation recurse once per level of an
+// expression; these bound the recursion for any stack of 1 MB and more.
+constexpr int EXPRESSION_NESTING_LIMIT = 256;   // expressions inside expressions
+constexpr int EXPRESSION_DEPTH_LIMIT = 1024;    // levels of one expression tree
 // Files that include each other twice double the work at every level: the
 // INCLUDE files read in one run are bounded in number and in total size.
 constexpr int INCLUDE_FILE_LIMIT = 10000;
@@ -185,6 +190,8 @@ struct Compiler {
     int name_size = 0;
     std::vector<Token> accumulated;     // pushed-back tokens, top last
     MacroRecord* lex_origin = nullptr;  // macro that produced the current token
+    int expression_nesting = 0;         // expressions being parsed inside each other
+    bool line_abandoned = false;        // the rest of the line is skipped, its messages too
     int line_expansions = 0;            // DEF FN expansions in the current line
     long line_expansion_tokens = 0;     // tokens they pushed
 
@@ -247,8 +254,11 @@ void compile_basic();                       // reads brv.input to its end
 files::ReadResult read_source_file(const std::string& file_name, SourceFile& file, bool regular_only);
 // Next line of at most LINE_READ_LIMIT characters, its line end included.
 bool read_source_line(SourceFile& file, std::string& text);
-void emit_error(const std::string& message);
-void emit_warning(const std::string& message);
+void emit_error(std::string_view message);
+void emit_warning(std::string_view message);
+// Reports `message` and skips the rest of the line: what follows in it, and
+// every message it would give, would only stem from the cut.
+void abandon_line(std::string_view message);
 
 // ---------------------------------------------------------------- lexer
 void get_lex();
@@ -285,10 +295,12 @@ MacroRecord* macro_add(const std::string& name);
 LabelRecord* label_find_or_add(const std::string& name);
 
 // ---------------------------------------------------------------- output writer
-void z80_label(const std::string& label);
-void z80_noop(const std::string& mnemonic);
-void z80_1op(const std::string& mnemonic, const std::string& operand);
-void z80_2op(const std::string& mnemonic, const std::string& operand1, const std::string& operand2);
+// Operands are views: a literal passed in builds no string, which keeps the
+// frames of the recursive code generators small.
+void z80_label(std::string_view label);
+void z80_noop(std::string_view mnemonic);
+void z80_1op(std::string_view mnemonic, std::string_view operand);
+void z80_2op(std::string_view mnemonic, std::string_view operand1, std::string_view operand2);
 void z80_empty();
 // Raw text into the output (data lines); no register tracking.
 void output_write(const std::string& text);

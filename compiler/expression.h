@@ -55,6 +55,7 @@ struct Node {
     Node *left;       // owned
     Node *right;      // owned
     LabelRecord *symbol; // not owned: variable, array or routine record
+    int depth;        // levels of the tree below and including this node (at most EXPRESSION_DEPTH_LIMIT + a few)
 };
 
 // Tree construction and folding.

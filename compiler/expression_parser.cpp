@@ -352,9 +352,19 @@ int mix_types(Node **a, int type_a, Node **b, int type_b)
     return extend_types(a, type_a, b, type_b);
 }
 
+// Every expression inside another one (parentheses, arguments, indices, DEF FN
+// uses) starts here, so its nesting bounds the parser's recursion.
 Node *evaluate_level_0(int *type)
 {
-    return binary_level(type, evaluate_level_1, [] { return name_operator("OR", NODE_OR_8); });
+    if (brv.expression_nesting >= EXPRESSION_NESTING_LIMIT) {
+        abandon_line("expression too complex");
+        *type = TYPE_8;
+        return constant_8(0);
+    }
+    brv.expression_nesting++;
+    Node *tree = binary_level(type, evaluate_level_1, [] { return name_operator("OR", NODE_OR_8); });
+    brv.expression_nesting--;
+    return tree;
 }
 
 Node *evaluate_level_1(int *type)

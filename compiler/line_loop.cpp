@@ -11,10 +11,10 @@ bool is_space(int c)
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
 }
 
-void report(const char* kind, const std::string& message)
+void report(const char* kind, std::string_view message)
 {
-    std::fprintf(stderr, "%s: %s at line %d (%s)\n", kind, message.c_str(), brv.current_line,
-                 brv.current_file.c_str());
+    std::fprintf(stderr, "%s: %.*s at line %d (%s)\n", kind, static_cast<int>(message.size()), message.data(),
+                 brv.current_line, brv.current_file.c_str());
 }
 
 // The file named in brv.path, compiled in place. Messages name it while it is read.
@@ -169,15 +169,29 @@ bool read_source_line(SourceFile& file, std::string& text)
     return true;
 }
 
-void emit_error(const std::string& message)
+void emit_error(std::string_view message)
 {
+    if (brv.line_abandoned)
+        return;
     report("ERROR", message);
     brv.err_code = 1;
 }
 
-void emit_warning(const std::string& message)
+void emit_warning(std::string_view message)
 {
+    if (brv.line_abandoned)
+        return;
     report("Warning", message);
+}
+
+void abandon_line(std::string_view message)
+{
+    emit_error(message);
+    brv.line_abandoned = true;
+    accumulated_clear();
+    brv.line_pos = brv.line_size;
+    brv.lex = LEX_END;
+    brv.name.clear();
 }
 
 void compile_basic()
@@ -197,6 +211,8 @@ void compile_basic()
         if (brv.debug)
             write_line_marker();
         accumulated_clear();
+        brv.line_abandoned = false;
+        brv.expression_nesting = 0;
         brv.line_expansions = 0;
         brv.line_expansion_tokens = 0;
         lex_start_line(text);
