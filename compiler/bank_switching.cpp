@@ -41,10 +41,8 @@ std::string format(const char* pattern, int value)
 bool bank_rom()
 {
     get_lex();
-    if (brv.lex != LEX_NUMBER) {
-        emit_error("Bad syntax for BANK ROM");
+    if (!lex_check(LEX_NUMBER, "Bad syntax for BANK ROM"))
         return false;
-    }
     int size = brv.value;
     if (size != 128 && size != 256 && size != 512 && size != 1024) {
         emit_error("BANK ROM not 128, 256, 512 or 1024");

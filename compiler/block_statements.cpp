@@ -37,27 +37,11 @@ void skip_condition()
         get_lex();
 }
 
-Node* convert_to(Node* tree, int type, int wanted)
-{
-    if (type == TYPE_16 && wanted == TYPE_8)
-        return node_create(NODE_NARROW, 0, tree, nullptr);
-    if (type == TYPE_8 && wanted == TYPE_16)
-        return node_create(NODE_WIDEN, 0, tree, nullptr);
-    return tree;
-}
-
 Node* variable_node(LabelRecord* variable, int type)
 {
     Node* node = node_create(type == TYPE_16 ? NODE_VAR_16 : NODE_VAR_8, 0, nullptr, nullptr);
     node->symbol = variable;
     return node;
-}
-
-Node* parse_converted(int wanted)
-{
-    int type;
-    Node* tree = evaluate_level_0(&type);
-    return convert_to(tree, type, wanted);
 }
 
 }  // namespace
@@ -69,10 +53,7 @@ int compile_if(int)
     evaluate_expression(0, 0, false_label);
     if (lex_is_name("GOTO")) {
         compile_statement(0);
-    } else if (!lex_is_name("THEN")) {
-        emit_error("missing THEN in IF");
-    } else {
-        get_lex();
+    } else if (lex_expect_name("THEN", "missing THEN in IF")) {
         if (brv.lex == LEX_END) {
             LoopRecord block;
             block.kind = LOOP_IF;
@@ -113,10 +94,7 @@ int compile_elseif(int)
         compile_statement(0);
         return FLOW_RETURN;
     }
-    if (!lex_is_name("THEN"))
-        emit_error("missing THEN in ELSEIF");
-    else
-        get_lex();
+    lex_expect_name("THEN", "missing THEN in ELSEIF");
     return flow_after_branch_start();
 }
 
@@ -143,11 +121,8 @@ int compile_else(int one_line)
 int compile_end(int)
 {
     get_lex();
-    if (!lex_is_name("IF")) {
-        emit_error("wrong END");
+    if (!lex_expect_name("IF", "wrong END"))
         return FLOW_NEXT;
-    }
-    get_lex();
     LoopRecord* block = innermost();
     if (block == nullptr || block->kind != LOOP_IF) {
         emit_error("Bad nested END IF");
@@ -186,16 +161,14 @@ int compile_for(int)
     LoopRecord loop;
     loop.kind = LOOP_FOR;
     loop.var = brv.assigned;
-    int type = (!loop.var.empty() && loop.var[0] == '#') ? TYPE_16 : TYPE_8;
+    int type = is_16_bit_name(loop.var) ? TYPE_16 : TYPE_8;
     loop.label_top = new_local();
     place(loop.label_top);
-    if (!lex_is_name("TO")) {
-        emit_error("missing TO in FOR");
+    if (!lex_expect_name("TO", "missing TO in FOR")) {
         push_block(loop);
         return FLOW_NEXT;
     }
-    get_lex();
-    Node* limit = parse_converted(type);
+    Node* limit = evaluate_as(type);
     bool downward = false;
     Node* step;
     if (lex_is_name("STEP")) {
@@ -204,7 +177,7 @@ int compile_for(int)
             get_lex();
             downward = true;
         }
-        step = parse_converted(type);
+        step = evaluate_as(type);
     } else {
         step = node_create(type == TYPE_16 ? NODE_CONST_16 : NODE_CONST_8, 1, nullptr, nullptr);
     }
@@ -237,19 +210,12 @@ int compile_next(int)
             emit_error("bad nested NEXT");
         get_lex();
     }
-    bool is_16 = !loop->var.empty() && loop->var[0] == '#';
     if (loop->step != nullptr) {
         node_generate(loop->step, 0);
-        z80_2op("LD", "(brv_" + loop->var + ")", is_16 ? "HL" : "A");
+        z80_2op("LD", "(brv_" + loop->var + ")", is_16_bit_name(loop->var) ? "HL" : "A");
     }
-    if (loop->compare != nullptr) {
-        brv.optimized = 0;
-        node_generate(loop->compare, loop->label_top);
-        if (!brv.optimized) {
-            z80_1op("OR", "A");
-            z80_2op("JP", "Z", local_label(loop->label_top));
-        }
-    }
+    if (loop->compare != nullptr)
+        node_generate_condition(loop->compare, TYPE_8, loop->label_top);
     node_delete(loop->step);
     node_delete(loop->compare);
     if (loop->label_exit != 0)

@@ -51,6 +51,7 @@ constexpr int LABEL_DEFINED = 0x20;
 constexpr int LABEL_VARIABLE = 0x200;
 constexpr int LABEL_READ = 0x800;
 constexpr int LABEL_ASSIGNED = 0x1000;
+constexpr int LABEL_ARRAY = 0x2000;     // every array record, whatever its length
 
 // Kinds of open blocks.
 enum { LOOP_FOR = 0, LOOP_WHILE = 1, LOOP_IF = 2, LOOP_DO_TOP = 3, LOOP_DO_BOTTOM = 4 };
@@ -64,9 +65,9 @@ constexpr int NAME_LIMIT = 1023;        // characters kept of a name or string
 constexpr int EXPANSION_LIMIT = 1000;             // expansions in one source line
 constexpr int EXPANSION_TOKEN_LIMIT = 10000;      // tokens they push in one source line
 constexpr int INCLUDE_DEPTH_LIMIT = 64; // nested INCLUDE files
-// Parsing, folding and code generation recurse once per level of an
-// expression; these bound the recursion for any stack of 1 MB and more.
-constexpr int EXPRESSION_NESTING_LIMIT = 256;   // expressions inside expressions
+// Parsing and code generation recurse once per level of an expression; with
+// the expansion budget above these bound the recursion within a 1 MB stack.
+constexpr int EXPRESSION_NESTING_LIMIT = 100;   // expressions in parentheses, arguments, indices
 constexpr int EXPRESSION_DEPTH_LIMIT = 1024;    // levels of one expression tree
 // Files that include each other twice double the work at every level: the
 // INCLUDE files read in one run are bounded in number and in total size.
@@ -212,7 +213,7 @@ struct Compiler {
     std::vector<LoopRecord> loops;
 
     // --- expression state ---
-    int optimized = 0;
+    bool condition_jumped = false;  // the root of a condition jumped to its false label itself
 
     // --- statement state ---
     std::array<unsigned char, 32> bitmap{};     // BITMAP rows waiting for a full group
@@ -278,6 +279,13 @@ void accumulated_pop();
 void lex_start_line(const std::string& text);
 // True when the current token is the name `keyword`.
 bool lex_is_name(const char* keyword);
+// True when the current token is of `kind`; otherwise reports `message`. Reads nothing.
+bool lex_check(int kind, const std::string& message);
+// Reads past a current token of `kind`; otherwise reports `message` and leaves
+// the token for what follows. True when the token was there.
+bool lex_expect(int kind, const std::string& message);
+// The same for the keyword `keyword`.
+bool lex_expect_name(const char* keyword, const std::string& message);
 
 // ---------------------------------------------------------------- symbol tables
 int label_hash_value(const std::string& name);
@@ -293,6 +301,12 @@ MacroRecord* macro_search(const std::string& name);
 MacroRecord* macro_add(const std::string& name);
 // The label record of a jump target: found, or added when absent.
 LabelRecord* label_find_or_add(const std::string& name);
+// A name beginning with '#' holds 16 bits, every other name 8.
+bool is_16_bit_name(const std::string& name);
+// The variable record of `name`: found, or added (type bits by the name) when
+// absent or when the name is taken by something that is not a variable, which
+// is reported.
+LabelRecord* variable_find_or_add(const std::string& name);
 
 // ---------------------------------------------------------------- output writer
 // Operands are views: a literal passed in builds no string, which keeps the
@@ -392,3 +406,6 @@ std::string bank_unused_fills();
 bool constant_expression(int* value);
 // Writes the bytes of the current string token as "\tDB " lines of up to eight.
 void write_string_data();
+// place, value (POKE, OUT, VPOKE), keyword current: the place (16-bit in HL, or
+// 8-bit in C) is kept on the stack while the value is computed into A, then popped back.
+void place_and_value(int place_type, const char* message);

@@ -110,7 +110,7 @@ int write_storage(std::string& out)
     }
     for (ArrayRecord* head : brv.array_hash.buckets) {
         for (ArrayRecord* array = head; array != nullptr; array = array->next) {
-            int size = array->length * (!array->name.empty() && array->name[0] == '#' ? 2 : 1);
+            int size = array->length * (is_16_bit_name(array->name) ? 2 : 1);
             out += "array_" + array->name + ":\trb " + std::to_string(size) + "\n";
             ram += size;
         }

@@ -6,8 +6,6 @@
 
 #include "brelvik.h"
 
-
-
 // An operation that exists in both sizes has its 8-bit kind first and the
 // 16-bit kind right after it, so the parser forms the 16-bit kind by adding 1.
 enum node_kind {
@@ -62,14 +60,23 @@ struct Node {
 Node *node_create(int kind, int value, Node *left, Node *right);
 void node_delete(Node *tree);
 bool is_power_of_two(int n);
+// The tree as a value of the size `wanted`: widened or narrowed when `type` differs.
+Node *node_convert(Node *tree, int type, int wanted);
 
 // Code generation.
 void node_generate(Node *tree, int false_label);
+// Every condition: code that falls through when the value of `tree` (of
+// `type`) is non-zero and jumps to qz<false_label> when it is zero. Returns
+// the type tested. The tree is not freed.
+int node_generate_condition(Node *tree, int type, int false_label);
 std::string node_get_label(Node *tree, int parenthesised);
+// The assembly name of a record: "array_" and the name for an array, else "brv_".
+std::string symbol_label(const LabelRecord *record);
 
 // Parsing.
 int evaluate_expression(int convert, int wanted, int false_label);
 Node *evaluate_level_0(int *type);
+Node *expression_rest(int *type);
 Node *evaluate_level_1(int *type);
 Node *evaluate_level_2(int *type);
 Node *evaluate_level_3(int *type);
@@ -78,5 +85,22 @@ Node *evaluate_level_5(int *type);
 Node *evaluate_level_6(int *type);
 Node *evaluate_level_7(int *type);
 Node *process_usr(int is_call);
+// Parses one expression into a tree of the size `wanted`.
+Node *evaluate_as(int wanted);
+
+// An indexed name, name(index), finds its storage by one of these rules.
+enum {
+    INDEX_READ,     // an array, else a line label (its DATA can be read); a variable is reported
+    INDEX_STORE,    // an array, else one of 10 elements made for it, which is reported:
+                    // an assignment has no business writing into a label's DATA in ROM
+    INDEX_SOURCE,   // an array, else a line label, as any label operand (SCREEN name)
+};
+LabelRecord *indexed_record(const std::string &name, int rule);
+// The address of element `index` (a 16-bit tree) of `record`: its base plus the
+// index, counted in words for 16-bit elements.
+Node *element_address(LabelRecord *record, Node *index, bool words);
+// name ( index ), the name current: the element's address; a missing
+// parenthesis is reported and nothing read in its place.
+Node *indexed_address(int rule);
 int mix_types(Node **a, int type_a, Node **b, int type_b);
 int extend_types(Node **a, int type_a, Node **b, int type_b);

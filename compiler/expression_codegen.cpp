@@ -71,7 +71,7 @@ void finish_comparison(const char *cc, int false_label)
 {
     if (false_label != 0) {
         z80_2op("JP", cc, qz(false_label));
-        brv.optimized = 1;
+        brv.condition_jumped = true;
         return;
     }
     z80_2op("LD", "A", "0");
@@ -137,20 +137,14 @@ void generate_leaf_or_unary(Node *tree)
     case NODE_CURSOR: z80_2op("LD", "HL", "(cursor)"); break;
     case NODE_RANDOM: z80_1op("CALL", "random"); break;
     case NODE_NEG_8:
-        node_generate(tree->left, 0);
-        z80_noop("NEG");
-        break;
-    case NODE_NEG_16:
-        node_generate(tree->left, 0);
-        generate_unary_16_complement(true);
-        break;
     case NODE_NOT_8:
         node_generate(tree->left, 0);
-        z80_noop("CPL");
+        z80_noop(tree->kind == NODE_NEG_8 ? "NEG" : "CPL");
         break;
+    case NODE_NEG_16:
     case NODE_NOT_16:
         node_generate(tree->left, 0);
-        generate_unary_16_complement(false);
+        generate_unary_16_complement(tree->kind == NODE_NEG_16);
         break;
     case NODE_WIDEN:
         if (tree->left->kind == NODE_PEEK_8 && !is_direct_address(tree->left->left)) {
@@ -310,7 +304,7 @@ void generate_binary_8(Node *tree, int false_label)
         z80_1op(kind == NODE_OR_8 ? "OR" : kind == NODE_XOR_8 ? "XOR" : "AND", other);
         if (false_label != 0) {
             z80_2op("JP", "Z", qz(false_label));
-            brv.optimized = 1;
+            brv.condition_jumped = true;
         }
         break;
     case NODE_ADD_8:
@@ -505,7 +499,7 @@ void generate_binary_16(Node *tree, int false_label)
         if (false_label != 0) {
             z80_1op("OR", "L");
             z80_2op("JP", "Z", qz(false_label));
-            brv.optimized = 1;
+            brv.condition_jumped = true;
         }
         break;
     }
@@ -535,15 +529,18 @@ void generate_binary_16(Node *tree, int false_label)
 
 } // namespace
 
+std::string symbol_label(const LabelRecord *record)
+{
+    return ((record->flags & LABEL_ARRAY) != 0 ? "array_" : "brv_") + record->name;
+}
+
 std::string node_get_label(Node *tree, int parenthesised)
 {
     std::string text;
     if (parenthesised)
         text += "(";
-    if (tree->symbol != nullptr) {
-        text += tree->symbol->length != 0 ? "array_" : "brv_";
-        text += tree->symbol->name;
-    }
+    if (tree->symbol != nullptr)
+        text += symbol_label(tree->symbol);
     if (parenthesised)
         text += ")";
     brv.temp = text;
@@ -567,4 +564,34 @@ void node_generate(Node *tree, int false_label)
         return;
     }
     generate_leaf_or_unary(tree);
+}
+
+int node_generate_condition(Node *tree, int type, int false_label)
+{
+    // IF #F AND 4 THEN tests the low byte alone.
+    if (tree->kind == NODE_AND_16 && tree->right->kind == NODE_CONST_16 && tree->right->value < 256
+        && tree->left->kind == NODE_VAR_16) {
+        tree->kind = NODE_AND_8;
+        tree->left->kind = NODE_VAR_8;
+        tree->right->kind = NODE_CONST_8;
+        type = TYPE_8;
+    }
+    if (tree->kind == NODE_CONST_8 || tree->kind == NODE_CONST_16) {
+        if (tree->value == 0)
+            z80_1op("JP", qz(false_label));
+        return type;
+    }
+    brv.condition_jumped = false;
+    node_generate(tree, false_label);
+    if (!brv.condition_jumped) {
+        // The root left its value in A or HL: test it here.
+        if (type == TYPE_16) {
+            z80_2op("LD", "A", "H");
+            z80_1op("OR", "L");
+        } else {
+            z80_1op("OR", "A");
+        }
+        z80_2op("JP", "Z", qz(false_label));
+    }
+    return type;
 }

@@ -22,7 +22,7 @@ Node *leaf(int kind)
 
 Node *widen(Node *tree, int type)
 {
-    return type == TYPE_8 ? node_create(NODE_WIDEN, 0, tree, nullptr) : tree;
+    return node_convert(tree, type, TYPE_16);
 }
 
 Node *address_of(LabelRecord *record)
@@ -32,70 +32,17 @@ Node *address_of(LabelRecord *record)
     return address;
 }
 
-bool is_16_bit_name(const std::string &text)
-{
-    return !text.empty() && text[0] == '#';
-}
-
-// The variable record for the current name: found, or created when absent or
-// when the name belongs to something that is not a variable.
-LabelRecord *variable_record()
-{
-    LabelRecord *record = label_search(brv.name);
-    if (record != nullptr && (record->flags & LABEL_VARIABLE) == 0) {
-        emit_error("variable name '" + brv.name + "' already defined with other purpose");
-        record = nullptr;
-    }
-    if (record == nullptr) {
-        record = label_add(brv.name);
-        record->flags = static_cast<int>(is_16_bit_name(brv.name) ? TYPE_16 : TYPE_8) | LABEL_VARIABLE;
-    }
-    return record;
-}
-
-// name ( index ): the element's address, with the current token the name.
-// A line label may be indexed like an array (its DATA follows it).
-Node *array_element_address(bool wide)
-{
-    LabelRecord *record = array_search(brv.name);
-    if (record == nullptr) {
-        record = label_search(brv.name);
-        if (record == nullptr)
-            record = label_add(brv.name);
-        else if ((record->flags & LABEL_VARIABLE) != 0)
-            emit_error("using array but not defined");
-    }
-    get_lex();
-    if (brv.lex != LEX_LPAREN)
-        emit_error("missing left parenthesis in array access");
-    else
-        get_lex();
-    int type;
-    Node *index = evaluate_level_0(&type);
-    if (brv.lex != LEX_RPAREN)
-        emit_error("missing right parenthesis in array access");
-    else
-        get_lex();
-    index = widen(index, type);
-    if (wide)
-        index = node_create(NODE_MUL_16, 0, index, constant_16(2));
-    return node_create(NODE_ADD_16, 0, address_of(record), index);
-}
-
 // FUNC ( e ): the argument widened to 16 bits; both parentheses are taken
 // whatever they are.
 Node *function_argument(const char *function)
 {
     get_lex();
-    if (brv.lex != LEX_LPAREN)
-        emit_error(std::string("missing left parenthesis in ") + function);
+    lex_check(LEX_LPAREN, std::string("missing left parenthesis in ") + function);
     get_lex();
-    int type;
-    Node *argument = evaluate_level_0(&type);
-    if (brv.lex != LEX_RPAREN)
-        emit_error(std::string("missing right parenthesis in ") + function);
+    Node *argument = evaluate_as(TYPE_16);
+    lex_check(LEX_RPAREN, std::string("missing right parenthesis in ") + function);
     get_lex();
-    return widen(argument, type);
+    return argument;
 }
 
 // CONT, CONT1 and CONT2 with their optional .direction or .KEY.
@@ -118,10 +65,8 @@ Node *controller(int which)
     if (brv.lex != LEX_PERIOD)
         return joystick();
     get_lex();
-    if (brv.lex != LEX_NAME) {
-        emit_error(messages[which]);
+    if (!lex_check(LEX_NAME, messages[which]))
         return joystick();
-    }
     if (brv.name == "KEY") {
         get_lex();
         if (which == 0)
@@ -146,69 +91,47 @@ Node *random_primary()
     if (brv.lex != LEX_LPAREN)
         return leaf(NODE_RANDOM);
     get_lex();
-    int type;
-    Node *limit = evaluate_level_0(&type);
-    if (brv.lex != LEX_RPAREN)
-        emit_error("missing right parenthesis in RANDOM");
+    Node *limit = evaluate_as(TYPE_16);
+    lex_check(LEX_RPAREN, "missing right parenthesis in RANDOM");
     get_lex();
-    return node_create(NODE_MOD_16, 0, leaf(NODE_RANDOM), widen(limit, type));
+    return node_create(NODE_MOD_16, 0, leaf(NODE_RANDOM), limit);
 }
 
 Node *music_primary()
 {
     get_lex();
-    if (brv.lex != LEX_PERIOD) {
-        emit_error("missing period in MUSIC");
-    } else {
-        get_lex();
-        if (!lex_is_name("PLAYING"))
-            emit_error("only allowed MUSIC.PLAYING");
-        else
-            get_lex();
-    }
+    if (lex_expect(LEX_PERIOD, "missing period in MUSIC"))
+        lex_expect_name("PLAYING", "only allowed MUSIC.PLAYING");
     return leaf(NODE_MUSIC_PLAYING);
 }
 
 Node *varptr_primary()
 {
     get_lex();
-    if (brv.lex != LEX_NAME) {
-        emit_error("missing variable name for VARPTR");
+    if (!lex_check(LEX_NAME, "missing variable name for VARPTR"))
         return constant_16(0);
-    }
     if (lex_sneak_peek() == '(')
-        return array_element_address(is_16_bit_name(brv.name));
+        return indexed_address(INDEX_READ);
     if (constant_search(brv.name) != nullptr) {
         emit_error("constants doesn't have address for VARPTR");
         get_lex();
         return constant_16(0);
     }
-    LabelRecord *record = variable_record();
+    LabelRecord *record = variable_find_or_add(brv.name);
     get_lex();
     return address_of(record);
-}
-
-// LEN and POS leave a missing parenthesis in place.
-void expect_parenthesis(int kind, const char *message)
-{
-    if (brv.lex != kind)
-        emit_error(message);
-    else
-        get_lex();
 }
 
 Node *len_primary()
 {
     get_lex();
-    expect_parenthesis(LEX_LPAREN, "missing left parenthesis in LEN");
+    lex_expect(LEX_LPAREN, "missing left parenthesis in LEN");
     int length = 0;
-    if (brv.lex != LEX_STRING) {
-        emit_error("missing string inside LEN");
-    } else {
+    if (lex_check(LEX_STRING, "missing string inside LEN")) {
         length = brv.name_size;
         get_lex();
     }
-    expect_parenthesis(LEX_RPAREN, "missing right parenthesis in LEN");
+    lex_expect(LEX_RPAREN, "missing right parenthesis in LEN");
     return constant_16(length);
 }
 
@@ -216,10 +139,10 @@ Node *len_primary()
 Node *pos_primary()
 {
     get_lex();
-    expect_parenthesis(LEX_LPAREN, "missing left parenthesis in POS");
+    lex_expect(LEX_LPAREN, "missing left parenthesis in POS");
     int type;
     node_delete(evaluate_level_0(&type));
-    expect_parenthesis(LEX_RPAREN, "missing right parenthesis in POS");
+    lex_expect(LEX_RPAREN, "missing right parenthesis in POS");
     return node_create(NODE_SUB_16, 0, leaf(NODE_CURSOR), constant_16(6144));
 }
 
@@ -275,7 +198,7 @@ Node *name_primary(int *type)
     if (macro_search(n) != nullptr) {
         // The expansion joins the rest of the expression in the token stream.
         if (replace_macro() == 0)
-            return evaluate_level_0(type);
+            return expression_rest(type);
         *type = TYPE_8;
         return constant_8(0);
     }
@@ -283,7 +206,7 @@ Node *name_primary(int *type)
     bool wide = is_16_bit_name(n);
     if (lex_sneak_peek() == '(') {
         *type = wide ? TYPE_16 : TYPE_8;
-        return node_create(wide ? NODE_PEEK_16 : NODE_PEEK_8, 0, array_element_address(wide), nullptr);
+        return node_create(wide ? NODE_PEEK_16 : NODE_PEEK_8, 0, indexed_address(INDEX_READ), nullptr);
     }
 
     if (ConstantRecord *constant = constant_search(n)) {
@@ -292,7 +215,7 @@ Node *name_primary(int *type)
         return wide ? constant_16(constant->value) : constant_8(constant->value);
     }
 
-    LabelRecord *record = variable_record();
+    LabelRecord *record = variable_find_or_add(n);
     record->flags |= LABEL_READ;
     get_lex();
     *type = record->flags & LABEL_TYPE_MASK;
@@ -352,8 +275,16 @@ int mix_types(Node **a, int type_a, Node **b, int type_b)
     return extend_types(a, type_a, b, type_b);
 }
 
-// Every expression inside another one (parentheses, arguments, indices, DEF FN
-// uses) starts here, so its nesting bounds the parser's recursion.
+// An expression without a nesting count: what a DEF FN use in an expression
+// continues with (its text joins the rest of the expression). Its recursion is
+// bounded by the expansions a line may have.
+Node *expression_rest(int *type)
+{
+    return binary_level(type, evaluate_level_1, [] { return name_operator("OR", NODE_OR_8); });
+}
+
+// Every expression inside another one (parentheses, arguments, indices)
+// starts here, so its nesting bounds the parser's recursion.
 Node *evaluate_level_0(int *type)
 {
     if (brv.expression_nesting >= EXPRESSION_NESTING_LIMIT) {
@@ -362,7 +293,7 @@ Node *evaluate_level_0(int *type)
         return constant_8(0);
     }
     brv.expression_nesting++;
-    Node *tree = binary_level(type, evaluate_level_1, [] { return name_operator("OR", NODE_OR_8); });
+    Node *tree = expression_rest(type);
     brv.expression_nesting--;
     return tree;
 }
@@ -432,10 +363,7 @@ Node *evaluate_level_7(int *type)
     case LEX_LPAREN: {
         get_lex();
         Node *inner = evaluate_level_0(type);
-        if (brv.lex != LEX_RPAREN)
-            emit_error("missing right parenthesis");
-        else
-            get_lex();
+        lex_expect(LEX_RPAREN, "missing right parenthesis");
         return inner;
     }
     case LEX_STRING: {
@@ -466,8 +394,7 @@ Node *evaluate_level_7(int *type)
 
 Node *process_usr(int is_call)
 {
-    if (brv.lex != LEX_NAME)
-        emit_error(is_call ? "missing function name in CALL" : "missing function name in USR");
+    lex_check(LEX_NAME, is_call ? "missing function name in CALL" : "missing function name in USR");
     FunctionRecord *function = function_search(brv.name);
     if (function == nullptr)
         function = function_add(brv.name);
@@ -475,63 +402,74 @@ Node *process_usr(int is_call)
     Node *argument = nullptr;
     if (brv.lex == LEX_LPAREN) {
         get_lex();
-        int type;
-        argument = evaluate_level_0(&type);
-        argument = widen(argument, type);
-        if (brv.lex != LEX_RPAREN)
-            emit_error("missing right parenthesis");
-        else
-            get_lex();
+        argument = evaluate_as(TYPE_16);
+        lex_expect(LEX_RPAREN, "missing right parenthesis");
     }
     Node *call = node_create(NODE_USR_CALL, 0, argument, nullptr);
     call->symbol = function;
     return call;
 }
 
+Node *evaluate_as(int wanted)
+{
+    int type;
+    Node *tree = evaluate_level_0(&type);
+    return node_convert(tree, type, wanted);
+}
+
+LabelRecord *indexed_record(const std::string &name, int rule)
+{
+    LabelRecord *record = array_search(name);
+    if (record != nullptr)
+        return record;
+    if (rule == INDEX_STORE) {
+        emit_error("using array without previous DIM, autoassigning DIM(10)");
+        record = array_add(name);
+        record->length = 10;
+        return record;
+    }
+    record = label_search(name);
+    if (record == nullptr)
+        record = label_add(name);
+    else if (rule == INDEX_READ && (record->flags & LABEL_VARIABLE) != 0)
+        emit_error("using array but not defined");
+    return record;
+}
+
+Node *element_address(LabelRecord *record, Node *index, bool words)
+{
+    if (words)
+        index = node_create(NODE_MUL_16, 0, index, constant_16(2));
+    return node_create(NODE_ADD_16, 0, address_of(record), index);
+}
+
+Node *indexed_address(int rule)
+{
+    LabelRecord *record = indexed_record(brv.name, rule);
+    bool words = is_16_bit_name(brv.name);
+    get_lex();
+    lex_expect(LEX_LPAREN, "missing left parenthesis in array access");
+    Node *index = evaluate_as(TYPE_16);
+    lex_expect(LEX_RPAREN, "missing right parenthesis in array access");
+    return element_address(record, index, words);
+}
+
 int evaluate_expression(int convert, int wanted, int false_label)
 {
-    brv.optimized = 0;
     int type;
     Node *tree = evaluate_level_0(&type);
     if (convert != 0) {
-        if (type == TYPE_16 && wanted == TYPE_8) {
-            tree = node_create(NODE_NARROW, 0, tree, nullptr);
-            type = TYPE_8;
-        } else if (type == TYPE_8 && wanted == TYPE_16) {
-            tree = node_create(NODE_WIDEN, 0, tree, nullptr);
-            type = TYPE_16;
-        }
-    }
-    if (false_label != 0) {
-        // IF #F AND 4 THEN tests the low byte alone.
-        if (tree->kind == NODE_AND_16 && tree->right->kind == NODE_CONST_16 && tree->right->value < 256
-            && tree->left->kind == NODE_VAR_16) {
-            tree->kind = NODE_AND_8;
-            tree->left->kind = NODE_VAR_8;
-            tree->right->kind = NODE_CONST_8;
-            type = TYPE_8;
-        }
-        if (tree->kind == NODE_CONST_8 || tree->kind == NODE_CONST_16) {
-            if (tree->value == 0 && convert != 2)
-                z80_1op("JP", local_label(false_label));
-            node_delete(tree);
-            return type;
-        }
+        tree = node_convert(tree, type, wanted);
+        type = wanted;
     }
     if (convert == 2) {
-        node_delete(tree);
+        node_delete(tree);  // only checked
         return type;
     }
-    node_generate(tree, false_label);
+    if (false_label != 0)
+        type = node_generate_condition(tree, type, false_label);
+    else
+        node_generate(tree, 0);
     node_delete(tree);
-    if (false_label != 0 && brv.optimized == 0) {
-        if (type == TYPE_16) {
-            z80_2op("LD", "A", "H");
-            z80_1op("OR", "L");
-        } else {
-            z80_1op("OR", "A");
-        }
-        z80_2op("JP", "Z", local_label(false_label));
-    }
     return type;
 }

@@ -58,6 +58,35 @@ void node_free_alone(Node *tree)
     node_delete(tree);
 }
 
+// Two constants folded into one: the left node takes the value.
+Node *fold(Node *left, Node *right, int value)
+{
+    left->value = value;
+    node_delete(right);
+    return left;
+}
+
+// One operand decides the result (x OR 0 is x, x AND 0 is 0): the other goes.
+Node *keep(Node *kept, Node *dropped)
+{
+    node_delete(dropped);
+    return kept;
+}
+
+// (x + k1) + k2 and its mixes with subtraction become x + (k1 + k2), and so
+// on; `sign` is 1 when k2 is added, -1 when subtracted. True when merged
+// (`right` is then freed).
+bool merge_constant_chain(Node *left, Node *right, int sign)
+{
+    if (!is_constant(right, true) || (left->kind != NODE_ADD_16 && left->kind != NODE_SUB_16)
+        || !is_constant(left->right, true))
+        return false;
+    int change = left->kind == NODE_ADD_16 ? sign * right->value : -sign * right->value;
+    left->right->value = (left->right->value + change) & 65535;
+    node_delete(right);
+    return true;
+}
+
 void swap_constant_right(Node *&left, Node *&right, bool wide)
 {
     if (is_constant(left, wide)) {
@@ -140,126 +169,70 @@ Node *node_create(int kind, int value, Node *left, Node *right)
     switch (kind) {
     case NODE_OR_8:
     case NODE_OR_16:
-        if (both) {
-            left->value |= right->value;
-            node_delete(right);
-            return left;
-        }
+        if (both)
+            return fold(left, right, left->value | right->value);
         swap_constant_right(left, right, wide);
-        if (is_constant_value(right, wide, 0)) {
-            node_delete(right);
-            return left;
-        }
-        if (is_constant_value(right, wide, mask)) {
-            node_delete(left);
-            return right;
-        }
+        if (is_constant_value(right, wide, 0))
+            return keep(left, right);
+        if (is_constant_value(right, wide, mask))
+            return keep(right, left);
         break;
     case NODE_XOR_8:
     case NODE_XOR_16:
-        if (both) {
-            left->value ^= right->value;
-            node_delete(right);
-            return left;
-        }
+        if (both)
+            return fold(left, right, left->value ^ right->value);
         swap_constant_right(left, right, wide);
-        if (is_constant_value(right, wide, 0)) {
-            node_delete(right);
-            return left;
-        }
+        if (is_constant_value(right, wide, 0))
+            return keep(left, right);
         break;
     case NODE_AND_8:
     case NODE_AND_16:
-        if (both) {
-            left->value &= right->value;
-            node_delete(right);
-            return left;
-        }
+        if (both)
+            return fold(left, right, left->value & right->value);
         swap_constant_right(left, right, wide);
-        if (is_constant_value(right, wide, mask)) {
-            node_delete(right);
-            return left;
-        }
-        if (is_constant_value(right, wide, 0)) {
-            node_delete(left);
-            return right;
-        }
+        if (is_constant_value(right, wide, mask))
+            return keep(left, right);
+        if (is_constant_value(right, wide, 0))
+            return keep(right, left);
         break;
     case NODE_ADD_8:
     case NODE_ADD_16:
-        if (both) {
-            left->value = (left->value + right->value) & mask;
-            node_delete(right);
+        if (both)
+            return fold(left, right, (left->value + right->value) & mask);
+        if (wide && merge_constant_chain(left, right, 1))
             return left;
-        }
-        // A chain of constant additions collapses into its inner constant.
-        if (wide && is_constant(right, true) && (left->kind == NODE_ADD_16 || left->kind == NODE_SUB_16)
-            && is_constant(left->right, true)) {
-            if (left->kind == NODE_ADD_16)
-                left->right->value = (left->right->value + right->value) & 65535;
-            else
-                left->right->value = (left->right->value - right->value) & 65535;
-            node_delete(right);
-            return left;
-        }
         swap_constant_right(left, right, wide);
-        if (is_constant_value(right, wide, 0)) {
-            node_delete(right);
-            return left;
-        }
+        if (is_constant_value(right, wide, 0))
+            return keep(left, right);
         break;
     case NODE_SUB_8:
     case NODE_SUB_16:
-        if (both) {
-            left->value = (left->value - right->value) & mask;
-            node_delete(right);
+        if (both)
+            return fold(left, right, (left->value - right->value) & mask);
+        if (wide && merge_constant_chain(left, right, -1))
             return left;
-        }
-        if (wide && is_constant(right, true) && (left->kind == NODE_ADD_16 || left->kind == NODE_SUB_16)
-            && is_constant(left->right, true)) {
-            if (left->kind == NODE_ADD_16)
-                left->right->value = (left->right->value - right->value) & 65535;
-            else
-                left->right->value = (left->right->value + right->value) & 65535;
-            node_delete(right);
-            return left;
-        }
-        if (is_constant_value(right, wide, 0)) {
-            node_delete(right);
-            return left;
-        }
+        if (is_constant_value(right, wide, 0))
+            return keep(left, right);
         break;
     case NODE_MUL_16:
-        if (both) {
-            // Unsigned, so that 65535 * 65535 cannot overflow before the cut.
-            left->value = static_cast<int>((static_cast<unsigned>(left->value) * static_cast<unsigned>(right->value)) & 65535u);
-            node_delete(right);
-            return left;
-        }
+        // Unsigned, so that 65535 * 65535 cannot overflow before the cut.
+        if (both)
+            return fold(left, right,
+                        static_cast<int>((static_cast<unsigned>(left->value) * static_cast<unsigned>(right->value)) & 65535u));
         swap_constant_right(left, right, true);
-        if (is_constant_value(right, true, 0)) {
-            node_delete(left);
-            return right;
-        }
+        if (is_constant_value(right, true, 0))
+            return keep(right, left);
         break;
     case NODE_DIV_16:
         // A constant division by zero stays as code: the runtime decides its result.
-        if (both && right->value != 0) {
-            left->value /= right->value;
-            node_delete(right);
-            return left;
-        }
-        if (is_constant_value(right, true, 1)) {
-            node_delete(right);
-            return left;
-        }
+        if (both && right->value != 0)
+            return fold(left, right, left->value / right->value);
+        if (is_constant_value(right, true, 1))
+            return keep(left, right);
         break;
     case NODE_MOD_16:
-        if (both && right->value != 0) {
-            left->value %= right->value;
-            node_delete(right);
-            return left;
-        }
+        if (both && right->value != 0)
+            return fold(left, right, left->value % right->value);
         if (is_constant(right, true) && is_power_of_two(right->value)) {
             right->value--;
             kind = NODE_AND_16;
@@ -317,4 +290,13 @@ Node *node_create(int kind, int value, Node *left, Node *right)
         kind = kind == NODE_LE_16 ? NODE_LT_16 : NODE_GE_16;
     }
     return node_allocate(kind, value, left, right);
+}
+
+Node *node_convert(Node *tree, int type, int wanted)
+{
+    if (type == TYPE_16 && wanted == TYPE_8)
+        return node_create(NODE_NARROW, 0, tree, nullptr);
+    if (type == TYPE_8 && wanted == TYPE_16)
+        return node_create(NODE_WIDEN, 0, tree, nullptr);
+    return tree;
 }

@@ -283,3 +283,34 @@ bool lex_is_name(const char* keyword)
 {
     return brv.lex == LEX_NAME && brv.name == keyword;
 }
+
+bool lex_check(int kind, const std::string& message)
+{
+    if (brv.lex == kind)
+        return true;
+    emit_error(message);
+    return false;
+}
+
+namespace {
+
+bool read_past(bool present, const std::string& message)
+{
+    if (present)
+        get_lex();
+    else
+        emit_error(message);
+    return present;
+}
+
+}  // namespace
+
+bool lex_expect(int kind, const std::string& message)
+{
+    return read_past(brv.lex == kind, message);
+}
+
+bool lex_expect_name(const char* keyword, const std::string& message)
+{
+    return read_past(lex_is_name(keyword), message);
+}

@@ -105,15 +105,10 @@ bool expansion_allowed(const MacroRecord* macro, const std::vector<std::vector<T
 bool compile_def()
 {
     get_lex();
-    if (!lex_is_name("FN")) {
-        emit_error("syntax error for DEF FN");
+    if (!lex_expect_name("FN", "syntax error for DEF FN"))
         return false;
-    }
-    get_lex();
-    if (brv.lex != LEX_NAME) {
-        emit_error("missing function name for DEF FN");
+    if (!lex_check(LEX_NAME, "missing function name for DEF FN"))
         return false;
-    }
     if (macro_search(brv.name) != nullptr) {
         emit_error("DEF FN name already defined");
         return false;
@@ -124,10 +119,8 @@ bool compile_def()
     if (brv.lex == LEX_LPAREN) {
         for (;;) {
             get_lex();
-            if (brv.lex != LEX_NAME) {
-                emit_error("syntax error in argument list for DEF FN");
+            if (!lex_check(LEX_NAME, "syntax error in argument list for DEF FN"))
                 break;
-            }
             if (parameters.size() == MAX_PARAMETERS) {
                 emit_error("More than 32 arguments in DEF FN");
                 break;
@@ -136,21 +129,14 @@ bool compile_def()
             get_lex();
             if (brv.lex == LEX_COMMA)
                 continue;
-            if (brv.lex == LEX_RPAREN) {
-                get_lex();
-            } else {
-                emit_error("syntax error in argument list for DEF FN");
-            }
+            lex_expect(LEX_RPAREN, "syntax error in argument list for DEF FN");
             break;
         }
     }
     MacroRecord* macro = macro_add(function);
     macro->parameters = static_cast<int>(parameters.size());
-    if (brv.lex != LEX_EQUAL) {
-        emit_error("missing = in DEF FN");
+    if (!lex_expect(LEX_EQUAL, "missing = in DEF FN"))
         return false;
-    }
-    get_lex();
     while (brv.lex != LEX_END) {
         if (brv.lex == LEX_OTHER) {
             emit_error("bad syntax inside DEF FN replacement text");
@@ -192,11 +178,8 @@ int replace_macro()
         origin = paren;
     std::vector<std::vector<Token>> arguments(static_cast<std::size_t>(macro->parameters));
     if (macro->parameters > 0) {
-        if (brv.lex != LEX_LPAREN) {
-            emit_error("missing left parenthesis in call to FN");
+        if (!lex_expect(LEX_LPAREN, "missing left parenthesis in call to FN"))
             return 1;
-        }
-        get_lex();
         collect_arguments(arguments);
     }
     if (!expansion_allowed(macro, arguments))

@@ -56,43 +56,14 @@ int dispatch(int one_line)
     return compile_assignment(0) ? FLOW_RETURN : FLOW_NEXT;
 }
 
-bool is_16_bit_name(const std::string& name) { return !name.empty() && name[0] == '#'; }
-
-// The variable record of a name, created when absent (or when the name is a label).
-LabelRecord* variable_for(const std::string& name)
-{
-    LabelRecord* label = label_search(name);
-    if (label != nullptr && !(label->flags & LABEL_VARIABLE)) {
-        emit_error("variable name '" + name + "' already defined with other purpose");
-        label = nullptr;
-    }
-    if (label == nullptr) {
-        label = label_add(name);
-        label->flags = (is_16_bit_name(name) ? TYPE_16 : TYPE_8) | LABEL_VARIABLE;
-    }
-    return label;
-}
-
-Node* convert_to(Node* tree, int type, int wanted)
-{
-    if (type == TYPE_16 && wanted == TYPE_8)
-        return node_create(NODE_NARROW, 0, tree, nullptr);
-    if (type == TYPE_8 && wanted == TYPE_16)
-        return node_create(NODE_WIDEN, 0, tree, nullptr);
-    return tree;
-}
-
 // The value of an assignment after its target; null after "required '='".
 Node* assigned_value(int mode, int wanted)
 {
     int type;
     Node* tree;
     if (mode == 0) {
-        if (brv.lex != LEX_EQUAL) {
-            emit_error("required '=' for assignment");
+        if (!lex_expect(LEX_EQUAL, "required '=' for assignment"))
             return nullptr;
-        }
-        get_lex();
         tree = evaluate_level_0(&type);
     } else if (mode == 1) {
         tree = node_create(NODE_READ_16, 0, nullptr, nullptr);
@@ -101,42 +72,19 @@ Node* assigned_value(int mode, int wanted)
         tree = node_create(NODE_READ_8, 0, nullptr, nullptr);
         type = TYPE_8;
     }
-    return convert_to(tree, type, wanted);
+    return node_convert(tree, type, wanted);
 }
 
 bool compile_array_assignment(int mode)
 {
     int type = is_16_bit_name(brv.name) ? TYPE_16 : TYPE_8;
-    ArrayRecord* array = array_search(brv.name);
-    if (array == nullptr) {
-        emit_error("using array without previous DIM, autoassigning DIM(10)");
-        array = array_add(brv.name);
-        array->length = 10;
-    }
-    get_lex();
-    if (brv.lex == LEX_LPAREN)
-        get_lex();
-    else
-        emit_error("missing left parenthesis in array access");
-    int index_type;
-    Node* index = evaluate_level_0(&index_type);
-    if (brv.lex == LEX_RPAREN)
-        get_lex();
-    else
-        emit_error("missing right parenthesis in array access");
-    index = convert_to(index, index_type, TYPE_16);
-    if (type == TYPE_16)
-        index = node_create(NODE_MUL_16, 0, index, node_create(NODE_CONST_16, 2, nullptr, nullptr));
-    Node* address = node_create(NODE_ADDRESS, 0, nullptr, nullptr);
-    address->symbol = array;
-    address = node_create(NODE_ADD_16, 0, address, index);
+    Node* address = indexed_address(INDEX_STORE);
     Node* value = assigned_value(mode, type);
     if (value == nullptr) {
         node_delete(address);
         return true;
     }
     Node* store = node_create(type == TYPE_16 ? NODE_STORE_16 : NODE_STORE_8, 0, value, address);
-    store->symbol = array;
     node_generate(store, 0);
     node_delete(store);
     return false;
@@ -157,9 +105,7 @@ std::string local_label(int number)
 void compile_statement(int one_line)
 {
     for (;;) {
-        if (brv.lex != LEX_NAME) {
-            emit_error("syntax error in statement");
-        } else {
+        if (lex_check(LEX_NAME, "syntax error in statement")) {
             int flow = dispatch(one_line);
             if (flow == FLOW_RETURN)
                 return;
@@ -174,14 +120,12 @@ void compile_statement(int one_line)
 
 bool compile_assignment(int mode)
 {
-    if (brv.lex != LEX_NAME) {
-        emit_error("name required for assignment");
+    if (!lex_check(LEX_NAME, "name required for assignment"))
         return true;
-    }
     if (lex_sneak_peek() == '(')
         return compile_array_assignment(mode);
     brv.assigned = brv.name;
-    LabelRecord* variable = variable_for(brv.name);
+    LabelRecord* variable = variable_find_or_add(brv.name);
     variable->flags |= LABEL_ASSIGNED;
     int type = variable->flags & LABEL_TYPE_MASK;
     get_lex();
@@ -206,10 +150,8 @@ namespace {
 int compile_jump(const char* mnemonic, const char* message)
 {
     get_lex();
-    if (brv.lex != LEX_NAME) {
-        emit_error(message);
+    if (!lex_check(LEX_NAME, message))
         return FLOW_NEXT;
-    }
     label_find_or_add(brv.name);
     z80_1op(mnemonic, "brv_" + brv.name);
     get_lex();
@@ -221,11 +163,9 @@ void compile_on_frame()
     get_lex();
     if (!lex_is_name("GOSUB"))
         emit_error("Bad syntax for ON FRAME GOSUB");
-    get_lex();
-    if (brv.lex != LEX_NAME) {
-        emit_error("Missing label for ON FRAME GOSUB");
+    get_lex();  // the word in GOSUB's place, whatever it is
+    if (!lex_check(LEX_NAME, "Missing label for ON FRAME GOSUB"))
         return;
-    }
     if (brv.frame_drive != nullptr)
         emit_error("More than one ON FRAME GOSUB");
     brv.frame_drive = label_find_or_add(brv.name);

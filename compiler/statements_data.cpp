@@ -20,58 +20,23 @@ std::string hex_word(int value)
     return text;
 }
 
-// Reads past `kind` when it is current, else reports `message`.
-void expect(int kind, const char* message)
-{
-    if (brv.lex == kind)
-        get_lex();
-    else
-        emit_error(message);
-}
-
-int type_bits(const std::string& name)
-{
-    return !name.empty() && name[0] == '#' ? TYPE_16 : TYPE_8;
-}
-
-// The variable record of `name`, created when absent or when the name is taken by a label.
-LabelRecord* variable_find_or_add(const std::string& name)
-{
-    LabelRecord* record = label_search(name);
-    if (record != nullptr && (record->flags & LABEL_VARIABLE) == 0) {
-        emit_error("variable name '" + name + "' already defined with other purpose");
-        record = nullptr;
-    }
-    if (record == nullptr) {
-        record = label_add(name);
-        record->flags = type_bits(name) | LABEL_VARIABLE;
-    }
-    return record;
-}
-
 // DATA VARPTR name(index) or VARPTR name: one word holding an address.
 void data_varptr()
 {
-    if (brv.lex != LEX_NAME) {
-        emit_error("missing variable name for VARPTR");
+    if (!lex_check(LEX_NAME, "missing variable name for VARPTR"))
         return;
-    }
     std::string name = brv.name;
     if (lex_sneak_peek() == '(') {
-        const char* prefix = "array_";
-        if (array_search(name) == nullptr) {
-            prefix = "brv_";
-            if (label_find_or_add(name)->flags & LABEL_VARIABLE)
-                emit_error("using array but not defined");
-        }
+        // The element's address as assembler text: the index must be a constant.
+        LabelRecord* record = indexed_record(name, INDEX_READ);
         get_lex();
-        expect(LEX_LPAREN, "missing left parenthesis in array access");
+        lex_expect(LEX_LPAREN, "missing left parenthesis in array access");
         int index = 0;
         if (!constant_expression(&index))
             emit_error("not a constant expression in array access");
-        expect(LEX_RPAREN, "missing right parenthesis in array access");
-        int offset = type_bits(name) == TYPE_16 ? index * 2 : index;
-        output_write("\tDW " + std::string(prefix) + name + "+" + std::to_string(offset) + "\n");
+        lex_expect(LEX_RPAREN, "missing right parenthesis in array access");
+        int offset = is_16_bit_name(name) ? index * 2 : index;
+        output_write("\tDW " + symbol_label(record) + "+" + std::to_string(offset) + "\n");
         return;
     }
     if (constant_search(name) != nullptr) {
@@ -126,22 +91,17 @@ bool compile_dim()
 {
     for (;;) {
         get_lex();
-        if (brv.lex != LEX_NAME) {
-            emit_error("missing name in DIM");
+        if (!lex_check(LEX_NAME, "missing name in DIM"))
             return false;
-        }
         std::string name = brv.name;
         get_lex();
         int count = 10;     // the automatic size, kept when the count is missing
-        if (brv.lex == LEX_LPAREN) {
-            get_lex();
+        if (lex_expect(LEX_LPAREN, "missing left parenthesis in DIM")) {
             if (!constant_expression(&count)) {
                 emit_error("not a constant expression in DIM");
                 return false;
             }
-            expect(LEX_RPAREN, "missing right parenthesis in DIM");
-        } else {
-            emit_error("missing left parenthesis in DIM");
+            lex_expect(LEX_RPAREN, "missing right parenthesis in DIM");
         }
         if (array_search(name) != nullptr)
             emit_error("array already defined");
@@ -155,21 +115,16 @@ bool compile_dim()
 bool compile_const()
 {
     get_lex();
-    if (brv.lex != LEX_NAME) {
-        emit_error("name required for constant assignment");
+    if (!lex_check(LEX_NAME, "name required for constant assignment"))
         return true;
-    }
     ConstantRecord* record = constant_search(brv.name);
     if (record != nullptr)
         emit_error("constant redefined");
     else
         record = constant_add(brv.name);
     get_lex();
-    if (brv.lex != LEX_EQUAL) {
-        emit_error("required '=' for constant assignment");
+    if (!lex_expect(LEX_EQUAL, "required '=' for constant assignment"))
         return false;
-    }
-    get_lex();
     int value = 0;
     if (constant_expression(&value))
         record->value = value;
@@ -223,10 +178,8 @@ bool compile_read()
 bool compile_restore()
 {
     get_lex();
-    if (brv.lex != LEX_NAME) {
-        emit_error("bad syntax for RESTORE");
+    if (!lex_check(LEX_NAME, "bad syntax for RESTORE"))
         return false;
-    }
     label_find_or_add(brv.name);
     z80_2op("LD", "HL", "brv_" + brv.name);
     z80_2op("LD", "(read_pointer)", "HL");
@@ -234,27 +187,29 @@ bool compile_restore()
     return false;
 }
 
-bool compile_poke()
+void place_and_value(int place_type, const char* message)
 {
     get_lex();
-    evaluate_expression(1, TYPE_16, 0);
-    z80_1op("PUSH", "HL");
-    expect(LEX_COMMA, "missing comma in POKE");
+    evaluate_expression(1, place_type, 0);
+    const char* kept = place_type == TYPE_16 ? "HL" : "BC";
+    if (place_type == TYPE_8)
+        z80_2op("LD", "C", "A");
+    z80_1op("PUSH", kept);
+    lex_expect(LEX_COMMA, message);
     evaluate_expression(1, TYPE_8, 0);
-    z80_1op("POP", "HL");
+    z80_1op("POP", kept);
+}
+
+bool compile_poke()
+{
+    place_and_value(TYPE_16, "missing comma in POKE");
     z80_2op("LD", "(HL)", "A");
     return false;
 }
 
 bool compile_out()
 {
-    get_lex();
-    evaluate_expression(1, TYPE_8, 0);
-    z80_2op("LD", "C", "A");
-    z80_1op("PUSH", "BC");
-    expect(LEX_COMMA, "missing comma in OUT");
-    evaluate_expression(1, TYPE_8, 0);
-    z80_1op("POP", "BC");
+    place_and_value(TYPE_8, "missing comma in OUT");
     z80_2op("OUT", "(C)", "A");
     return false;
 }

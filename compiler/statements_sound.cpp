@@ -92,10 +92,8 @@ int music_note(int channel)
 bool compile_sound()
 {
     get_lex();
-    if (brv.lex != LEX_NUMBER) {
-        emit_error("syntax error in SOUND");
+    if (!lex_check(LEX_NUMBER, "syntax error in SOUND"))
         return false;
-    }
     int channel = brv.value;
     if (channel >= 0 && channel <= 3 && brv.machine == 2)
         emit_warning("using SOUND 0-3 with MSX target");
@@ -105,10 +103,7 @@ bool compile_sound()
         return false;
     const SoundChannel& how = sound_channels[channel];
     get_lex();
-    if (brv.lex == LEX_COMMA)
-        get_lex();
-    else
-        emit_error("missing comma in sound");
+    lex_expect(LEX_COMMA, "missing comma in sound");
     if (brv.lex != LEX_COMMA)
         sound_value(how.first);
     if (brv.lex == LEX_COMMA) {
@@ -121,10 +116,8 @@ bool compile_sound()
 bool compile_play()
 {
     get_lex();
-    if (brv.lex != LEX_NAME) {
-        emit_error("bad syntax for PLAY");
+    if (!lex_check(LEX_NAME, "bad syntax for PLAY"))
         return true;
-    }
     brv.music_used = 1;
     if (lex_is_name("OFF")) {
         z80_2op("LD", "HL", "music_silence");
@@ -140,12 +133,8 @@ bool compile_play()
         get_lex();
         if (lex_is_name("NO")) {
             get_lex();
-            if (lex_is_name("DRUMS")) {
+            if (lex_expect_name("DRUMS", simple ? "only allowed PLAY SIMPLE NO DRUMS" : "only allowed PLAY FULL NO DRUMS"))
                 mode--;
-                get_lex();
-            } else {
-                emit_error(simple ? "only allowed PLAY SIMPLE NO DRUMS" : "only allowed PLAY FULL NO DRUMS");
-            }
         }
         z80_2op("LD", "A", std::to_string(mode));
         z80_2op("LD", "(music_mode)", "A");

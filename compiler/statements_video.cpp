@@ -6,40 +6,22 @@
 
 namespace {
 
-void expect_comma(const char* message)
-{
-    if (brv.lex == LEX_COMMA)
-        get_lex();
-    else
-        emit_error(message);
-}
-
 void argument_8() { evaluate_expression(1, TYPE_8, 0); }
 void argument_16() { evaluate_expression(1, TYPE_16, 0); }
 
-// Generates a parsed expression converted to `wanted` and frees it.
-void generate_as(Node* tree, int type, int wanted)
+// CALL routine with the frame interrupt held off around it.
+void call_without_frame(const char* routine)
 {
-    if (type == TYPE_8 && wanted == TYPE_16)
-        tree = node_create(NODE_WIDEN, 0, tree, nullptr);
-    else if (type == TYPE_16 && wanted == TYPE_8)
-        tree = node_create(NODE_NARROW, 0, tree, nullptr);
+    z80_1op("CALL", "nmi_off");
+    z80_1op("CALL", routine);
+    z80_1op("CALL", "nmi_on");
+}
+
+// Generates a tree and frees it.
+void generate(Node* tree)
+{
     node_generate(tree, 0);
     node_delete(tree);
-}
-
-Node* parse_widened()
-{
-    int type = TYPE_8;
-    Node* tree = evaluate_level_0(&type);
-    return type == TYPE_8 ? node_create(NODE_WIDEN, 0, tree, nullptr) : tree;
-}
-
-void parse_into_a()
-{
-    int type = TYPE_8;
-    Node* tree = evaluate_level_0(&type);
-    generate_as(tree, type, TYPE_8);
 }
 
 // PRINT item: a string, <>number, <format>number or a number.
@@ -77,21 +59,16 @@ void print_item()
     if (brv.lex == LEX_PERIOD) {
         get_lex();
         fill = 0x20;
-        if (brv.lex == LEX_NUMBER) {
+        if (lex_check(LEX_NUMBER, "missing size for number")) {
             size = brv.value;
             get_lex();
-        } else {
-            emit_error("missing size for number");
         }
     } else if (brv.lex == LEX_NUMBER) {
         fill = 0x30;
         size = brv.value;
         get_lex();
     }
-    if (brv.lex == LEX_GREATER)
-        get_lex();
-    else
-        emit_error("missing > in PRINT for number");
+    lex_expect(LEX_GREATER, "missing > in PRINT for number");
     size = size < 1 ? 1 : size > 5 ? 5 : size;
     argument_16();
     if (fill == 0) {
@@ -106,10 +83,8 @@ void print_item()
 // The data argument of DEFINE: a label, or (without PLETTER) a VARPTR expression.
 void define_data(bool pletter, bool keep_a)
 {
-    if (brv.lex != LEX_NAME) {
-        emit_error("missing label in DEFINE");
+    if (!lex_check(LEX_NAME, "missing label in DEFINE"))
         return;
-    }
     if (!pletter && lex_is_name("VARPTR")) {
         if (keep_a)
             z80_1op("PUSH", "AF");
@@ -189,19 +164,17 @@ bool compile_define()
     if (kind == "VRAM") {
         argument_16();
         z80_1op("PUSH", "HL");
-        expect_comma("missing comma in DEFINE");
+        lex_expect(LEX_COMMA, "missing comma in DEFINE");
         argument_16();
         z80_1op("PUSH", "HL");
-        expect_comma("missing comma in DEFINE");
+        lex_expect(LEX_COMMA, "missing comma in DEFINE");
         define_data(pletter, false);
         z80_1op("POP", "BC");
         z80_1op("POP", "DE");
         if (pletter) {
             z80_1op("CALL", "unpack");
         } else {
-            z80_1op("CALL", "nmi_off");
-            z80_1op("CALL", "LDIRVM");
-            z80_1op("CALL", "nmi_on");
+            call_without_frame("LDIRVM");
         }
         return false;
     }
@@ -215,18 +188,18 @@ bool compile_define()
         z80_2op("ADD", "HL", "HL");
         z80_2op("ADD", "HL", "HL");
         z80_2op("EX", "DE", "HL");
-        expect_comma("missing comma in DEFINE");
+        lex_expect(LEX_COMMA, "missing comma in DEFINE");
         evaluate_expression(2, TYPE_8, 0);
-        expect_comma("missing comma in DEFINE");
+        lex_expect(LEX_COMMA, "missing comma in DEFINE");
         define_data(true, false);
         z80_1op("CALL", "unpack");
         return false;
     }
     argument_16();
     z80_1op("PUSH", "HL");
-    expect_comma("missing comma in DEFINE");
+    lex_expect(LEX_COMMA, "missing comma in DEFINE");
     argument_8();
-    expect_comma("missing comma in DEFINE");
+    lex_expect(LEX_COMMA, "missing comma in DEFINE");
     define_data(pletter, true);
     if (kind == "SPRITE")
         z80_1op("CALL", "define_sprite");
@@ -254,7 +227,7 @@ bool compile_sprite()
     for (int i = 0; i < 4; i++) {
         argument_8();
         z80_1op("PUSH", "AF");
-        expect_comma("missing comma in SPRITE");
+        lex_expect(LEX_COMMA, "missing comma in SPRITE");
     }
     argument_8();
     z80_1op("CALL", "update_sprite");
@@ -300,9 +273,7 @@ bool compile_border()
     argument_8();
     z80_2op("LD", "B", "A");
     z80_2op("LD", "C", "7");
-    z80_1op("CALL", "nmi_off");
-    z80_1op("CALL", "WRTVDP");
-    z80_1op("CALL", "nmi_on");
+    call_without_frame("WRTVDP");
     return false;
 }
 
@@ -321,62 +292,40 @@ bool compile_mode()
 bool compile_screen()
 {
     get_lex();
-    if (brv.lex != LEX_NAME) {
-        emit_error("bad syntax for SCREEN");
+    if (!lex_check(LEX_NAME, "bad syntax for SCREEN"))
         return true;
-    }
     if (lex_is_name("ENABLE") || lex_is_name("DISABLE")) {
         z80_1op("CALL", brv.name == "ENABLE" ? "ENASCR" : "DISSCR");
         get_lex();
         return false;
     }
-    LabelRecord* record = array_search(brv.name);
-    if (record == nullptr)
-        record = label_find_or_add(brv.name);
-    std::string source = (record->length != 0 ? "array_" : "brv_") + brv.name;
+    LabelRecord* record = indexed_record(brv.name, INDEX_SOURCE);
     get_lex();
     if (brv.lex != LEX_COMMA) {
-        z80_2op("LD", "HL", source);
+        z80_2op("LD", "HL", symbol_label(record));
         z80_2op("LD", "DE", "$1800");
         z80_2op("LD", "BC", "$0300");
-        z80_1op("CALL", "nmi_off");
-        z80_1op("CALL", "LDIRVM");
-        z80_1op("CALL", "nmi_on");
+        call_without_frame("LDIRVM");
         return false;
     }
     get_lex();
-    Node* address = node_create(NODE_ADDRESS, 0, nullptr, nullptr);
-    address->symbol = record;
-    Node* tree = node_create(NODE_ADD_16, 0, address, parse_widened());
-    node_generate(tree, 0);
-    node_delete(tree);
+    generate(element_address(record, evaluate_as(TYPE_16), false));   // the offset counts bytes
     z80_1op("PUSH", "HL");
-    if (brv.lex != LEX_COMMA) {
-        emit_error("missing comma after second parameter in SCREEN");
+    if (!lex_expect(LEX_COMMA, "missing comma after second parameter in SCREEN"))
         return true;
-    }
-    get_lex();
-    tree = node_create(NODE_ADD_16, 0, node_create(NODE_CONST_16, 0x1800, nullptr, nullptr), parse_widened());
-    node_generate(tree, 0);
-    node_delete(tree);
+    generate(node_create(NODE_ADD_16, 0, node_create(NODE_CONST_16, 0x1800, nullptr, nullptr), evaluate_as(TYPE_16)));
     z80_1op("PUSH", "HL");
-    if (brv.lex != LEX_COMMA) {
-        emit_error("missing comma after third parameter in SCREEN");
+    if (!lex_expect(LEX_COMMA, "missing comma after third parameter in SCREEN"))
         return true;
-    }
-    get_lex();
-    parse_into_a();
+    argument_8();
     z80_1op("PUSH", "AF");
-    if (brv.lex != LEX_COMMA) {
-        emit_error("missing comma after fourth parameter in SCREEN");
+    if (!lex_expect(LEX_COMMA, "missing comma after fourth parameter in SCREEN"))
         return true;
-    }
-    get_lex();
-    parse_into_a();
+    argument_8();
     if (brv.lex == LEX_COMMA) {
         get_lex();
         z80_1op("PUSH", "AF");
-        parse_into_a();
+        argument_8();
     } else {
         // Height pushed, A again the width, which serves as the row length.
         z80_2op("LD", "B", "A");
@@ -390,12 +339,7 @@ bool compile_screen()
 
 bool compile_vpoke()
 {
-    get_lex();
-    argument_16();
-    z80_1op("PUSH", "HL");
-    expect_comma("missing comma in VPOKE");
-    argument_8();
-    z80_1op("POP", "HL");
+    place_and_value(TYPE_16, "missing comma in VPOKE");
     z80_1op("CALL", "NMI_OFF");
     z80_1op("CALL", "WRTVRM");
     z80_1op("CALL", "NMI_ON");

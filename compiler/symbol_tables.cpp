@@ -37,7 +37,12 @@ Record* table_add(HashTable<Record>& table, const std::string& name)
 LabelRecord* label_search(const std::string& name) { return table_search(brv.label_hash, name); }
 LabelRecord* label_add(const std::string& name) { return table_add(brv.label_hash, name); }
 ArrayRecord* array_search(const std::string& name) { return table_search(brv.array_hash, name); }
-ArrayRecord* array_add(const std::string& name) { return table_add(brv.array_hash, name); }
+ArrayRecord* array_add(const std::string& name)
+{
+    ArrayRecord* array = table_add(brv.array_hash, name);
+    array->flags = LABEL_ARRAY;
+    return array;
+}
 FunctionRecord* function_search(const std::string& name) { return table_search(brv.function_hash, name); }
 FunctionRecord* function_add(const std::string& name) { return table_add(brv.function_hash, name); }
 ConstantRecord* constant_search(const std::string& name) { return table_search(brv.constant_hash, name); }
@@ -49,4 +54,23 @@ LabelRecord* label_find_or_add(const std::string& name)
 {
     LabelRecord* label = label_search(name);
     return label != nullptr ? label : label_add(name);
+}
+
+bool is_16_bit_name(const std::string& name)
+{
+    return !name.empty() && name[0] == '#';
+}
+
+LabelRecord* variable_find_or_add(const std::string& name)
+{
+    LabelRecord* record = label_search(name);
+    if (record != nullptr && (record->flags & LABEL_VARIABLE) == 0) {
+        emit_error("variable name '" + name + "' already defined with other purpose");
+        record = nullptr;
+    }
+    if (record == nullptr) {
+        record = label_add(name);
+        record->flags = (is_16_bit_name(name) ? TYPE_16 : TYPE_8) | LABEL_VARIABLE;
+    }
+    return record;
 }

@@ -24,3 +24,5 @@ config.substitutions.append(('%brelvik', os.path.join(bin_dir, 'brelvik')))
 config.substitutions.append(('%mosalo', os.path.join(bin_dir, 'mosalo')))
 config.substitutions.append(('%root', source_root))
 config.substitutions.append(('%runtime', os.path.join(source_root, 'runtime')))
+# Stand-in runtime files of the compiler tests; the compiler reads them from its current directory.
+config.substitutions.append(('%stub', os.path.join(os.path.dirname(os.path.abspath(__file__)), 'fixtures', 'stub_runtime')))

@@ -9,7 +9,7 @@ runs=${RUNS:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 [ -x "$bin/brelvik" ] || { echo "no brelvik at $bin (build first)"; exit 1; }
-cp "$root/tests/compiler/Inputs/stub_runtime/"*.asm "$work/"
+cp "$root/tests/fixtures/stub_runtime/"*.asm "$work/"
 
 # Blocks of twenty lines: assignments of both sizes, array elements, IF in both
 # forms, FOR, WHILE, GOSUB, PRINT, DATA; a new 16 KB bank of a 1 MB cartridge

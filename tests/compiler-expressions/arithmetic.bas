@@ -1,5 +1,5 @@
 ' Arithmetic: the short Z80 idioms for constants, powers of two and mixed sizes.
-' RUN: rm -rf %t && mkdir -p %t && cp %S/Inputs/*.asm %t
+' RUN: rm -rf %t && mkdir -p %t && cp %stub/*.asm %t
 ' RUN: cd %t && %brelvik %s out.asm 2> err.txt
 ' RUN: cd %t && grep -v "^.; '" out.asm | FileCheck %s --match-full-lines
 X = Y + 1
@@ -109,4 +109,4 @@ X = Y + Z
 ' CHECK-NEXT: LD HL,(brv_#Y)
 ' CHECK-NEXT: ADD HL,DE
 ' CHECK-NEXT: LD (brv_#X),HL
-' CHECK-NEXT: ; stand-in runtime: the labels the expression code refers to
+' CHECK-NEXT: ; End of the stand-in runtime{{.*}}

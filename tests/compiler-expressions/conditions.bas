@@ -1,6 +1,6 @@
 ' Conditions: comparisons and bitwise roots jump to the false label themselves;
 ' other values are tested with OR A or LD A,H / OR L.
-' RUN: rm -rf %t && mkdir -p %t && cp %S/Inputs/*.asm %t
+' RUN: rm -rf %t && mkdir -p %t && cp %stub/*.asm %t
 ' RUN: cd %t && %brelvik %s out.asm 2> err.txt
 ' RUN: cd %t && grep -v "^.; '" out.asm | FileCheck %s --match-full-lines
 IF A = 5 THEN GOTO done

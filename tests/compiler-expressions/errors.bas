@@ -1,5 +1,5 @@
 ' Every message of expressions, each on its own line; parsing goes on after each.
-' RUN: rm -rf %t && mkdir -p %t && cp %S/Inputs/*.asm %t
+' RUN: rm -rf %t && mkdir -p %t && cp %stub/*.asm %t
 ' RUN: cd %t && not %brelvik %s out.asm 2> err.txt
 ' RUN: FileCheck %s --check-prefix=ERR --implicit-check-not=ERROR < %t/err.txt
 ' RUN: grep -v "^.; '" %t/out.asm | FileCheck %s --match-full-lines

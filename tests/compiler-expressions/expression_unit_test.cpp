@@ -578,6 +578,48 @@ TEST(Symbols, LabelIndexedLikeArrayIsCreatedAsLabel)
     EXPECT_EQ(record->flags & LABEL_VARIABLE, 0);
 }
 
+// Which record an indexed name reaches under each rule, for each kind of name.
+struct IndexedCase {
+    int rule;
+    const char *name;
+    bool array;           // the record is an array (else a label record)
+    const char *message;  // reported, "" for none
+};
+
+class IndexedRecord : public ::testing::TestWithParam<IndexedCase> {};
+
+TEST_P(IndexedRecord, FindsStorageByRule)
+{
+    const IndexedCase &c = GetParam();
+    start("");
+    testing::internal::CaptureStderr();
+    LabelRecord *record = indexed_record(c.name, c.rule);
+    std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record, c.array ? array_search(c.name) : label_search(c.name)) << c.name;
+    EXPECT_EQ(symbol_label(record), std::string(c.array ? "array_" : "brv_") + c.name);
+    EXPECT_EQ(record->length, c.array ? 10 : 0) << c.name;   // A is DIM(10); a made array too
+    if (*c.message == '\0') {
+        EXPECT_EQ(errors, "") << c.name;
+    } else {
+        EXPECT_NE(errors.find(c.message), std::string::npos) << c.name << ": " << errors;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Symbols, IndexedRecord, ::testing::Values(
+    IndexedCase{INDEX_READ, "A", true, ""},
+    IndexedCase{INDEX_READ, "MAIN", false, ""},
+    IndexedCase{INDEX_READ, "V", false, "using array but not defined"},
+    IndexedCase{INDEX_READ, "NEW", false, ""},
+    IndexedCase{INDEX_STORE, "A", true, ""},
+    IndexedCase{INDEX_STORE, "MAIN", true, "using array without previous DIM, autoassigning DIM(10)"},
+    IndexedCase{INDEX_STORE, "V", true, "using array without previous DIM, autoassigning DIM(10)"},
+    IndexedCase{INDEX_STORE, "NEW", true, "using array without previous DIM, autoassigning DIM(10)"},
+    IndexedCase{INDEX_SOURCE, "A", true, ""},
+    IndexedCase{INDEX_SOURCE, "MAIN", false, ""},
+    IndexedCase{INDEX_SOURCE, "V", false, ""},
+    IndexedCase{INDEX_SOURCE, "NEW", false, ""}));
+
 TEST(Symbols, UsrAddsTheRoutineOnce)
 {
     parse("USR FOO(1) + USR FOO");

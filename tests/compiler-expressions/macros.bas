@@ -1,6 +1,6 @@
 ' DEF FN names in expressions: the expansion is read on into the rest of the
 ' expression; a failed expansion gives the 8-bit constant 0.
-' RUN: rm -rf %t && mkdir -p %t && cp %S/Inputs/*.asm %t
+' RUN: rm -rf %t && mkdir -p %t && cp %stub/*.asm %t
 ' RUN: cd %t && not %brelvik %s out.asm 2> err.txt
 ' RUN: FileCheck %s --check-prefix=ERR --implicit-check-not=ERROR < %t/err.txt
 ' RUN: grep -v "^.; '" %t/out.asm | FileCheck %s --match-full-lines

@@ -1,5 +1,5 @@
 ' Array elements, line labels read like arrays, PEEK and VARPTR arithmetic.
-' RUN: rm -rf %t && mkdir -p %t && cp %S/Inputs/*.asm %t
+' RUN: rm -rf %t && mkdir -p %t && cp %stub/*.asm %t
 ' RUN: cd %t && %brelvik %s out.asm 2> err.txt
 ' RUN: cd %t && grep -v "^.; '" out.asm | FileCheck %s --match-full-lines
 	DIM A(10), #T(10)

@@ -1,6 +1,6 @@
 ' Every statement of the language in one program: it compiles without errors for
 ' the four targets and its output assembles with zorvex against the stand-in runtime.
-' RUN: rm -rf %t && mkdir -p %t && cp %S/Inputs/stub_runtime/*.asm %t
+' RUN: rm -rf %t && mkdir -p %t && cp %stub/*.asm %t
 ' RUN: cd %t && %brelvik %s cv.asm 2> cv.txt && %zorvex cv.asm -o cv.rom 2> cv-asm.txt
 ' RUN: cd %t && %brelvik --sg1000 %s sg.asm 2> sg.txt && %zorvex sg.asm -o sg.rom 2> sg-asm.txt
 ' RUN: cd %t && %brelvik --msx %s msx.asm 2> msx.txt && %zorvex msx.asm -o msx.rom 2> msx-asm.txt

@@ -1,5 +1,5 @@
 ' Every message of BANK, with what is still written.
-' RUN: rm -rf %t && mkdir -p %t && cp %S/Inputs/stub_runtime/*.asm %t
+' RUN: rm -rf %t && mkdir -p %t && cp %stub/*.asm %t
 ' RUN: cd %t && not %brelvik --sg1000 %s out.asm 2> err.txt
 ' RUN: cd %t && FileCheck %s --match-full-lines --implicit-check-not=ERROR: < err.txt
 ' RUN: cd %t && grep -v "^.; '" out.asm | FileCheck %s --check-prefix=OUT --match-full-lines

@@ -1,5 +1,5 @@
 ' Bank switching with a 128 KB ROM on the three cartridge layouts.
-' RUN: rm -rf %t && mkdir -p %t && cp %S/Inputs/stub_runtime/*.asm %t
+' RUN: rm -rf %t && mkdir -p %t && cp %stub/*.asm %t
 ' BANK 9 lands on bank 1 again, which would overwrite it: an error, the code still written.
 ' RUN: cd %t && not %brelvik %s cv.asm 2> cv.txt && not %brelvik --sgm %s sgm.asm 2> sgm.txt
 ' RUN: cd %t && not %brelvik --sg1000 %s sg.asm 2> sg.txt && not %brelvik --msx %s msx.asm 2> msx.txt

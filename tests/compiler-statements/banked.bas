@@ -1,7 +1,7 @@
 ' A bank-switched program assembled for the four targets: every bank lands at its
 ' file position, and its closing fill and identifying byte sit where the cartridge
 ' expects them.
-' RUN: rm -rf %t && mkdir -p %t && cp %S/Inputs/stub_runtime/*.asm %t
+' RUN: rm -rf %t && mkdir -p %t && cp %stub/*.asm %t
 ' RUN: cd %t && %brelvik %s cv.asm && %zorvex cv.asm -o cv.rom 2> cv-asm.txt
 ' RUN: cd %t && %brelvik --sgm %s sgm.asm && %zorvex sgm.asm -o sgm.rom 2> sgm-asm.txt
 ' RUN: cd %t && %brelvik --sg1000 %s sg.asm && %zorvex sg.asm -o sg.rom 2> sg-asm.txt

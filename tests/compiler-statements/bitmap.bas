@@ -1,6 +1,6 @@
 ' BITMAP rows: 0, _, blank and . clear a bit, any other character sets it; the first
 ' character is the highest bit. Nothing is written until a group is complete.
-' RUN: rm -rf %t && mkdir -p %t && cp %S/Inputs/stub_runtime/*.asm %t
+' RUN: rm -rf %t && mkdir -p %t && cp %stub/*.asm %t
 ' RUN: cd %t && %brelvik %s out.asm 2> err.txt
 ' RUN: cd %t && grep -v "^.; '" out.asm | FileCheck %s --match-full-lines
 	BITMAP "*#1X*#1X"

@@ -1,5 +1,5 @@
 ' DEF FN: expansion in expressions and as statements, arguments, recursion, string lengths.
-' RUN: rm -rf %t && mkdir -p %t && cp %S/Inputs/stub_runtime/*.asm %t
+' RUN: rm -rf %t && mkdir -p %t && cp %stub/*.asm %t
 ' RUN: cd %t && not %brelvik %s out.asm 2> err.txt
 ' RUN: cd %t && grep -v "^.; '" out.asm | FileCheck %s --match-full-lines
 ' RUN: cd %t && FileCheck %s --check-prefix=MSG --match-full-lines --implicit-check-not=ERROR: < err.txt

@@ -1,5 +1,5 @@
 ' SOUND for every channel, its target warnings, and every PLAY form.
-' RUN: rm -rf %t && mkdir -p %t && cp %S/Inputs/stub_runtime/*.asm %t
+' RUN: rm -rf %t && mkdir -p %t && cp %stub/*.asm %t
 ' RUN: cd %t && not %brelvik %s out.asm 2> err.txt
 ' RUN: cd %t && grep -v "^.; '" out.asm | FileCheck %s --match-full-lines
 ' RUN: cd %t && FileCheck %s --check-prefixes=MSG,COLECO --match-full-lines --implicit-check-not=Warning: --implicit-check-not=ERROR: < err.txt

@@ -1,5 +1,5 @@
 ' Video statements: the exact lines of each form.
-' RUN: rm -rf %t && mkdir -p %t && cp %S/Inputs/stub_runtime/*.asm %t
+' RUN: rm -rf %t && mkdir -p %t && cp %stub/*.asm %t
 ' RUN: cd %t && %brelvik %s out.asm 2> err.txt
 ' RUN: cd %t && grep -v "^.; '" out.asm | FileCheck %s --match-full-lines
 	CLS : WAIT

@@ -22,8 +22,8 @@ import os
 import re
 import sys
 
-REPORTING_CALLS = ('emit_error', 'emit_warning', 'message', 'fail', 'expect',
-                   'expect_comma', 'expect_parenthesis')
+REPORTING_CALLS = ('emit_error', 'emit_warning', 'message', 'fail', 'lex_check',
+                   'lex_expect', 'lex_expect_name')
 
 # Literals that read like sentences but are not diagnostics.
 NOT_MESSAGES = {

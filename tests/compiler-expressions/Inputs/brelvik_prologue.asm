@@ -1,2 +1,0 @@
-	; stand-in runtime: start
-;BRELVIK MARK DON'T CHANGE
