@@ -55,10 +55,7 @@ int compile_if(int)
         compile_statement(0);
     } else if (lex_expect_name("THEN", "missing THEN in IF")) {
         if (brv.lex == LEX_END) {
-            LoopRecord block;
-            block.kind = LOOP_IF;
-            block.label_top = false_label;
-            push_block(block);
+            open_block(LOOP_IF, false_label, 0);
             return FLOW_RETURN;
         }
         compile_statement(1);
@@ -227,13 +224,11 @@ int compile_next(int)
 int compile_while(int)
 {
     get_lex();
-    LoopRecord loop;
-    loop.kind = LOOP_WHILE;
-    loop.label_top = new_local();
-    loop.label_exit = new_local();
-    place(loop.label_top);
-    evaluate_expression(0, 0, loop.label_exit);
-    push_block(loop);
+    int top = new_local();
+    int exit = new_local();
+    place(top);
+    evaluate_expression(0, 0, exit);
+    open_block(LOOP_WHILE, top, exit);
     return FLOW_NEXT;
 }
 
@@ -364,6 +359,15 @@ void push_block(LoopRecord block)
     block.file = brv.current_file;
     block.order = brv.lines_read;
     brv.loops.push_back(std::move(block));
+}
+
+void open_block(int kind, int label_top, int label_exit)
+{
+    LoopRecord block;
+    block.kind = kind;
+    block.label_top = label_top;
+    block.label_exit = label_exit;
+    push_block(std::move(block));
 }
 
 namespace {

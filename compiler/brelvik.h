@@ -68,7 +68,9 @@ constexpr int INCLUDE_DEPTH_LIMIT = 64; // nested INCLUDE files
 // Parsing and code generation recurse once per level of an expression; with
 // the expansion budget above these bound the recursion within a 1 MB stack.
 constexpr int EXPRESSION_NESTING_LIMIT = 100;   // expressions in parentheses, arguments, indices
+constexpr int EXPANSION_NESTING_LIMIT = 600;    // DEF FN uses whose text continues an expression
 constexpr int EXPRESSION_DEPTH_LIMIT = 1024;    // levels of one expression tree
+constexpr int STATEMENT_NESTING_LIMIT = 1000;   // one-line IFs and DEF FN statements inside each other
 // Files that include each other twice double the work at every level: the
 // INCLUDE files read in one run are bounded in number and in total size.
 constexpr int INCLUDE_FILE_LIMIT = 10000;
@@ -192,6 +194,8 @@ struct Compiler {
     std::vector<Token> accumulated;     // pushed-back tokens, top last
     MacroRecord* lex_origin = nullptr;  // macro that produced the current token
     int expression_nesting = 0;         // expressions being parsed inside each other
+    int expansion_nesting = 0;          // DEF FN texts being parsed inside each other
+    int statement_nesting = 0;          // statement compilers running inside each other
     bool line_abandoned = false;        // the rest of the line is skipped, its messages too
     int line_expansions = 0;            // DEF FN expansions in the current line
     long line_expansion_tokens = 0;     // tokens they pushed
@@ -362,6 +366,9 @@ void report_open_blocks();
 void release_open_blocks();
 // Opens a block at the current line.
 void push_block(LoopRecord block);
+// The same for a block made of its kind and labels only (kept out of the
+// frames of statements that recurse, such as a one-line IF).
+void open_block(int kind, int label_top, int label_exit);
 
 // Statement entry points of the data, video, sound, bank and DEF FN statements.
 // Each is called with its keyword as the current token and leaves the first

@@ -213,6 +213,8 @@ void compile_basic()
         accumulated_clear();
         brv.line_abandoned = false;
         brv.expression_nesting = 0;
+        brv.expansion_nesting = 0;
+        brv.statement_nesting = 0;
         brv.line_expansions = 0;
         brv.line_expansion_tokens = 0;
         lex_start_line(text);

@@ -102,7 +102,9 @@ std::string local_label(int number)
     return "qz" + std::to_string(number);
 }
 
-void compile_statement(int one_line)
+namespace {
+
+void statement_loop(int one_line)
 {
     for (;;) {
         if (lex_check(LEX_NAME, "syntax error in statement")) {
@@ -116,6 +118,21 @@ void compile_statement(int one_line)
             return;
         get_lex();
     }
+}
+
+}  // namespace
+
+void compile_statement(int one_line)
+{
+    // A one-line IF and a DEF FN statement compile the rest of the line in a
+    // nested call: the nesting bounds that recursion.
+    if (brv.statement_nesting >= STATEMENT_NESTING_LIMIT) {
+        abandon_line("statements nested too deeply in one line");
+        return;
+    }
+    brv.statement_nesting++;
+    statement_loop(one_line);
+    brv.statement_nesting--;
 }
 
 bool compile_assignment(int mode)
