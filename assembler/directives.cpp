@@ -225,29 +225,43 @@ void process_rb()
     check_end(end);
 }
 
+// A string in double quotes at p: its character codes go to `codes`. Returns
+// the position after the closing quote, or nullptr when the line ends first
+// (reported; the codes read so far stay).
+static const char* scan_string(const char* p, std::string& codes)
+{
+    p++;
+    while (*p != '"') {
+        if (!*p) {
+            std::fprintf(stderr, "Error: unterminated string at line %d\n", zv.line_number);
+            return nullptr;
+        }
+        int code;
+        const char* next = read_character(p, &code);
+        if (next == p) {
+            // A bad escape: step over the backslash and the character it tried to escape.
+            p += p[1] ? 2 : 1;
+            continue;
+        }
+        codes += (char)code;
+        p = next;
+    }
+    return avoid_spaces(p + 1);
+}
+
 void process_db()
 {
     const char* p = zv.p;
     for (;;) {
         p = avoid_spaces(p);
         if (*p == '"') {
-            p++;
-            while (*p != '"') {
-                if (!*p) {
-                    std::fprintf(stderr, "Error: unterminated string at line %d\n", zv.line_number);
-                    return;
-                }
-                int code;
-                const char* next = read_character(p, &code);
-                if (next == p) {
-                    // A bad escape: step over the backslash and the character it tried to escape.
-                    p += p[1] ? 2 : 1;
-                    continue;
-                }
-                emit_byte(code);
-                p = next;
-            }
-            p = avoid_spaces(p + 1);
+            std::string codes;
+            const char* end = scan_string(p, codes);
+            for (char c : codes)
+                emit_byte((unsigned char)c);
+            if (!end)
+                return;
+            p = end;
         } else {
             int32_t value;
             const char* end = match_expression(p, &value);
@@ -285,6 +299,46 @@ void process_dw()
         }
         p++;
     }
+}
+
+// ERROR "text",expr,...: the program's own counted error. Items are checked
+// in every pass; the message waits for the end of the final-pass run.
+void process_error()
+{
+    std::string text;
+    const char* p = zv.p;
+    for (;;) {
+        p = avoid_spaces(p);
+        if (*p == '"') {
+            p = scan_string(p, text);
+            if (!p) {
+                zv.errors++;
+                return;
+            }
+        } else {
+            zv.undefined = 0;
+            int32_t value;
+            const char* end = match_expression(p, &value);
+            if (!end) {
+                message(1, "bad expression");
+                return;
+            }
+            // Forward references are 0 in the first pass; in a final-pass
+            // run a missing label is missing for good.
+            if (zv.undefined && zv.assembler_step == 2) {
+                message(1, format("undefined label '%s'", zv.undefined_name.c_str()));
+                return;
+            }
+            text += std::to_string(value);
+            p = end;
+        }
+        if (*p != ',')
+            break;
+        p++;
+    }
+    check_end(p);
+    if (zv.assembler_step == 2)
+        zv.deferred_errors.push_back(diagnostic_text(1, text));
 }
 
 } // namespace zorvex

@@ -23,5 +23,6 @@ void process_instruction_line();
 void process_rb();
 void process_db();
 void process_dw();
+void process_error();
 
 } // namespace zorvex

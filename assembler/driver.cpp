@@ -9,6 +9,8 @@
 #include "source.h"
 #include "state.h"
 
+#include "safe_output.h"
+
 #include <cctype>
 #include <cstring>
 #include <sys/stat.h>
@@ -55,6 +57,22 @@ static bool define_from_command_line(char* arg)
     return true;
 }
 
+// The file name after -o, -l or -s, taken once.
+static bool file_argument(int argc, char** argv, int& i, char letter, bool& given, std::string& name)
+{
+    if (i + 1 >= argc) {
+        std::fprintf(stderr, "Error: no argument for -%c\n", letter);
+        return false;
+    }
+    if (given) {
+        std::fprintf(stderr, "Error: already a -%c argument is present\n", letter);
+        return false;
+    }
+    name = argv[++i];
+    given = true;
+    return true;
+}
+
 static bool read_command_line(int argc, char** argv)
 {
     bool has_input = false;
@@ -69,7 +87,9 @@ static bool read_command_line(int argc, char** argv)
             has_input = true;
             continue;
         }
-        switch (std::tolower((unsigned char)arg[1])) {
+        // The one long option; every other option is known by its second letter.
+        char letter = std::strcmp(arg, "--sym") == 0 ? 's' : (char)std::tolower((unsigned char)arg[1]);
+        switch (letter) {
         case 'f':
             if (i + 1 >= argc) {
                 std::fputs("Error: no argument for -f\n", stderr);
@@ -86,28 +106,16 @@ static bool read_command_line(int argc, char** argv)
             }
             break;
         case 'o':
-            if (i + 1 >= argc) {
-                std::fputs("Error: no argument for -o\n", stderr);
+            if (!file_argument(argc, argv, i, 'o', zv.has_output, zv.output_filename))
                 return false;
-            }
-            if (zv.has_output) {
-                std::fputs("Error: already a -o argument is present\n", stderr);
-                return false;
-            }
-            zv.output_filename = argv[++i];
-            zv.has_output = true;
             break;
         case 'l':
-            if (i + 1 >= argc) {
-                std::fputs("Error: no argument for -l\n", stderr);
+            if (!file_argument(argc, argv, i, 'l', zv.has_listing, zv.listing_filename))
                 return false;
-            }
-            if (zv.has_listing) {
-                std::fputs("Error: already a -l argument is present\n", stderr);
+            break;
+        case 's':
+            if (!file_argument(argc, argv, i, 's', zv.has_symbols, zv.symbol_filename))
                 return false;
-            }
-            zv.listing_filename = argv[++i];
-            zv.has_listing = true;
             break;
         case 'd':
             if (!define_from_command_line(arg))
@@ -164,31 +172,19 @@ static bool same_file(const std::string& a, const std::string& b)
         && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-int zorvex_main(int argc, char** argv)
+// ERROR lines of the run that is kept, counted now that no label moves.
+static void report_deferred_errors()
 {
-    if (argc < 2) {
-        usage();
-        return 1;
+    for (const std::string& text : zv.deferred_errors) {
+        std::fputs(text.c_str(), stderr);
+        zv.errors++;
     }
-    if (!read_command_line(argc, argv))
-        return 1;
+    zv.deferred_errors.clear();
+}
 
-    zv.assembler_step = 1;
-    zv.first_time = 1;
-    do_assembly(zv.input_filename);
-    if (zv.errors)
-        return 1;
-    if (!zv.has_output) {
-        std::fputs("No output filename provided\n", stderr);
-        return 1;
-    }
-    for (const std::string* name : {&zv.output_filename, &zv.listing_filename}) {
-        if ((name == &zv.output_filename || zv.has_listing) && same_file(*name, zv.input_filename)) {
-            std::fprintf(stderr, "Error: '%s' is the input file\n", name->c_str());
-            return 1;
-        }
-    }
-
+// Final-pass runs until no label moves; the status of the assembly.
+static int run_final_passes()
+{
     zv.change_number = 0;
     for (;;) {
         zv.change = 0;
@@ -210,7 +206,10 @@ int zorvex_main(int argc, char** argv)
         std::setvbuf(zv.output, output_buffer, _IOFBF, sizeof output_buffer);
         zv.assembler_step = 2;
         zv.first_time = 1;
+        zv.deferred_errors.clear();
         do_assembly(zv.input_filename);
+        if (!zv.change)
+            report_deferred_errors();
         if (zv.listing && !zv.change)
             list_summary();
         close_files();
@@ -230,6 +229,54 @@ int zorvex_main(int argc, char** argv)
         if (!zv.change)
             return 0;
     }
+}
+
+int zorvex_main(int argc, char** argv)
+{
+    if (argc < 2) {
+        usage();
+        return 1;
+    }
+    if (!read_command_line(argc, argv))
+        return 1;
+
+    zv.assembler_step = 1;
+    zv.first_time = 1;
+    do_assembly(zv.input_filename);
+    if (zv.errors)
+        return 1;
+    if (!zv.has_output) {
+        std::fputs("No output filename provided\n", stderr);
+        return 1;
+    }
+    for (const std::string* name : {&zv.output_filename, &zv.listing_filename, &zv.symbol_filename}) {
+        if (!name->empty() && same_file(*name, zv.input_filename)) {
+            std::fprintf(stderr, "Error: '%s' is the input file\n", name->c_str());
+            return 1;
+        }
+    }
+
+    files::Output symbols;
+    if (zv.has_symbols && !files::open_output(symbols, zv.symbol_filename)) {
+        std::fprintf(stderr, "Error: couldn't open '%s' as symbol file\n", zv.symbol_filename.c_str());
+        return 1;
+    }
+    int status = run_final_passes();
+    if (!zv.has_symbols)
+        return status;
+    // Written last, from the labels of the run that was kept.
+    if (status == 0) {
+        write_symbols(symbols.file);
+        if (files::commit_output(symbols))
+            return 0;
+        std::fprintf(stderr, "Error: couldn't write '%s'\n", zv.symbol_filename.c_str());
+        remove_output_file(zv.output_filename);
+        if (zv.has_listing)
+            remove_output_file(zv.listing_filename);
+    }
+    files::abandon_output(symbols);
+    files::remove_failed_output(zv.symbol_filename);
+    return 1;
 }
 
 } // namespace zorvex

@@ -67,4 +67,10 @@ void sort_labels(std::FILE* out)
         std::fprintf(out, "%-20s %04x\n", label->first.c_str(), (unsigned)label->second);
 }
 
+void write_symbols(std::FILE* out)
+{
+    for (const Label* label : sorted_labels())
+        std::fprintf(out, "%s: EQU $%04X\n", label->first.c_str(), (unsigned)label->second);
+}
+
 } // namespace zorvex

@@ -189,6 +189,8 @@ void assemble_line(FileState& fs, PendingInclude& include_request, PendingIncbin
     } else if (word == "CPU") {
         if (std::strcmp(avoid_spaces(zv.p), "Z80") != 0)
             message(1, "Unsupported processor requested");
+    } else if (word == "ERROR") {
+        process_error();
     } else if (word == "INCLUDE") {
         process_include(include_request);
     } else if (word == "INCBIN") {

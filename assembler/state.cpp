@@ -28,9 +28,14 @@ std::string format(const char* fmt, ...)
     return s;
 }
 
+std::string diagnostic_text(int flag, const std::string& text)
+{
+    return format("%s: %s at line %d\n", flag ? "Error" : "Warning", text.c_str(), zv.line_number);
+}
+
 void message(int flag, const std::string& text)
 {
-    std::string out = format("%s: %s at line %d\n", flag ? "Error" : "Warning", text.c_str(), zv.line_number);
+    std::string out = diagnostic_text(flag, text);
     std::fputs(out.c_str(), stderr);
     if (flag)
         zv.errors++;

@@ -20,6 +20,9 @@ struct State {
     int change_number = 0;       // final-pass runs that ended with change set
     int errors = 0;
     int warnings = 0;
+    // ERROR directives met in this final-pass run; counted only if the run is
+    // kept, since a condition on a label that still moves may not hold.
+    std::vector<std::string> deferred_errors;
     int bytes = 0;               // bytes written during this final-pass run
     std::FILE* output = nullptr;
     std::FILE* listing = nullptr;
@@ -28,8 +31,10 @@ struct State {
     std::string input_filename;
     std::string output_filename;
     std::string listing_filename;
+    std::string symbol_filename;
     bool has_output = false;
     bool has_listing = false;
+    bool has_symbols = false;
     int default_start_address = 0;
 
     // The current line and the reading position in it.
@@ -82,6 +87,8 @@ constexpr int32_t max_repeat = 1 << 24;
 void reset_state();
 
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// "Error: text at line N\n" (or Warning) for the current line.
+std::string diagnostic_text(int flag, const std::string& text);
 void message(int flag, const std::string& text);
 void check_end(const char* p);
 void separate();
