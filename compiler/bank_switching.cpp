@@ -119,19 +119,36 @@ bool compile_bank()
     return bank_start();
 }
 
+namespace {
+
+// Fills the bank with $FF up to `limit`, where its identifying byte goes.
+// Content that already passed it fails the assembly, naming the bank and
+// the bytes over (a negative fill would say neither).
+void fill_to(const char* limit, int bank)
+{
+    std::string who = bank == 0 ? "the fixed bank" : "BANK " + std::to_string(bank);
+    output_write(std::string("\tIF (") + limit + "-$)>>31\n");
+    output_write("\tERROR \"" + who + " overflows its 16 KB by \",$-" + limit + ",\" bytes\"\n");
+    output_write("\tELSE\n");
+    output_write(std::string("\tTIMES ") + limit + "-$ DB $ff\n");
+    output_write("\tENDIF\n");
+}
+
+}  // namespace
+
 void bank_finish()
 {
     int bank = brv.bank_current;
     if (brv.debug && !brv.asm_locals_open)
         output_write("brvbank_" + std::to_string(bank) + "_end:\n");
     if (brv.machine == 1) {
-        output_write(bank == 0 ? "\tTIMES $3fff-$ DB $ff\n" : "\tTIMES $7fff-$ DB $ff\n");
+        fill_to(bank == 0 ? "$3fff" : "$7fff", bank);
         output_write(format("\tDB $%02x\n", bank));
     } else if (brv.machine == 2) {
-        output_write(bank == 0 ? "\tTIMES $7fff-$ DB $ff\n" : "\tTIMES $bfff-$ DB $ff\n");
+        fill_to(bank == 0 ? "$7fff" : "$bfff", bank);
         output_write(format("\tDB $%02x\n", bank));
     } else {
-        output_write(bank == 0 ? "\tTIMES $bfbf-$ DB $ff\n" : "\tTIMES $ffbf-$ DB $ff\n");
+        fill_to(bank == 0 ? "$bfbf" : "$ffbf", bank);
         output_write(format("\tDB $%02x\n", ((bank - 1) & 0x3f) | selector_base()));
         output_write("\tTIMES $40 DB $ff\n");
     }

@@ -185,6 +185,7 @@ struct Compiler {
     int file_number = 0;        // of the file being read
     bool bank_started = false;  // a BANK n was compiled: line markers name the bank
     bool asm_locals_open = false;   // ASM text used a local label since the last label field
+    bool line_marker_pending = false;   // -g: this line's marker waits for its label
 
     // Current token.
     int lex = LEX_END;

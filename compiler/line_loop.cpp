@@ -96,10 +96,12 @@ void compile_include()
 
 // -g: a label per source line, after its echo and before its code. It is not
 // written while ASM text relies on local labels: a label field starts a new
-// local scope, so the marker would rename them.
+// local scope, so the marker would rename them. A line label closes that
+// scope, so the marker of a labelled line may follow its label.
 void write_line_marker()
 {
-    if (brv.asm_locals_open)
+    brv.line_marker_pending = brv.asm_locals_open;
+    if (brv.line_marker_pending)
         return;
     std::string marker = "brvline_" + std::to_string(brv.file_number) + "_" + std::to_string(brv.current_line);
     if (brv.bank_started)
@@ -118,6 +120,8 @@ void compile_line()
             emit_error("already defined '" + brv.name + "' label");
         line_label->flags |= LABEL_DEFINED;
         z80_label("brv_" + brv.name);
+        if (brv.line_marker_pending)
+            write_line_marker();
         get_lex();
     }
     if (brv.lex == LEX_NAME) {
@@ -208,6 +212,7 @@ void compile_basic()
         if (!text.empty() && text.back() == '\r')
             text.pop_back();
         output_write("\t; " + text + "\n");
+        brv.line_marker_pending = false;
         if (brv.debug)
             write_line_marker();
         accumulated_clear();
