@@ -165,7 +165,7 @@ int compile_for(int)
         push_block(loop);
         return FLOW_NEXT;
     }
-    Node* limit = evaluate_as(type);
+    Node* limit = evaluate_argument(type);
     bool downward = false;
     Node* step;
     if (lex_is_name("STEP")) {
@@ -174,7 +174,7 @@ int compile_for(int)
             get_lex();
             downward = true;
         }
-        step = evaluate_as(type);
+        step = evaluate_argument(type);
     } else {
         step = node_create(type == TYPE_16 ? NODE_CONST_16 : NODE_CONST_8, 1, nullptr, nullptr);
     }

@@ -87,6 +87,13 @@ Node *evaluate_level_7(int *type);
 Node *process_usr(int is_call);
 // Parses one expression into a tree of the size `wanted`.
 Node *evaluate_as(int wanted);
+// The same for the argument of a statement: a constant that does not fit in
+// 8 bits keeps its low byte with a warning (evaluate_expression with the
+// conversion flag 1 warns the same way).
+Node *evaluate_argument(int wanted);
+void warn_narrowed(const Node *tree, int type, int wanted);
+bool fits_8_bits(int value);
+void warn_8_bits(int value);
 
 // An indexed name, name(index), finds its storage by one of these rules.
 enum {

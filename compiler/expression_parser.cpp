@@ -426,9 +426,29 @@ Node *evaluate_level_7(int *type)
     }
 }
 
+namespace {
+
+// CALL and USR write the routine's name as it stands: a name of a register or
+// condition would be read by the assembler as that, not as a label.
+bool is_register_name(const std::string &name)
+{
+    static const char *const reserved[] = {
+        "A", "B", "C", "D", "E", "H", "L", "I", "R", "AF", "BC", "DE", "HL", "SP", "IX", "IY",
+        "IXH", "IXL", "IYH", "IYL", "NZ", "Z", "NC", "PO", "PE", "P", "M",
+    };
+    for (const char *word : reserved)
+        if (name == word)
+            return true;
+    return false;
+}
+
+} // namespace
+
 Node *process_usr(int is_call)
 {
-    lex_check(LEX_NAME, is_call ? "missing function name in CALL" : "missing function name in USR");
+    if (lex_check(LEX_NAME, is_call ? "missing function name in CALL" : "missing function name in USR")
+        && is_register_name(brv.name))
+        emit_error("routine name '" + brv.name + "' is a register or condition of the assembler");
     FunctionRecord *function = function_search(brv.name);
     if (function == nullptr)
         function = function_add(brv.name);
@@ -488,10 +508,40 @@ Node *indexed_address(int rule)
     return element_address(record, index, words);
 }
 
+bool fits_8_bits(int value)
+{
+    // 65408 and up are the negative numbers that fit (-1 is 255).
+    int bits = value & 65535;
+    return bits <= 255 || bits >= 65408;
+}
+
+void warn_8_bits(int value)
+{
+    if (!fits_8_bits(value))
+        emit_warning("value " + std::to_string(value & 65535) + " does not fit in 8 bits, "
+                     + std::to_string(value & 255) + " is used");
+}
+
+void warn_narrowed(const Node *tree, int type, int wanted)
+{
+    if (type == TYPE_16 && wanted == TYPE_8 && tree->kind == NODE_CONST_16)
+        warn_8_bits(tree->value);
+}
+
+Node *evaluate_argument(int wanted)
+{
+    int type;
+    Node *tree = evaluate_level_0(&type);
+    warn_narrowed(tree, type, wanted);
+    return node_convert(tree, type, wanted);
+}
+
 int evaluate_expression(int convert, int wanted, int false_label)
 {
     int type;
     Node *tree = evaluate_level_0(&type);
+    if (convert == 1)
+        warn_narrowed(tree, type, wanted);
     if (convert != 0) {
         tree = node_convert(tree, type, wanted);
         type = wanted;

@@ -116,12 +116,17 @@ void compile_line()
         if (brv.value == 0)
             brv.global_label = brv.name;
         line_label = label_find_or_add(brv.name);
-        if (line_label->flags & LABEL_DEFINED)
-            emit_error("already defined '" + brv.name + "' label");
-        line_label->flags |= LABEL_DEFINED;
-        z80_label("brv_" + brv.name);
-        if (brv.line_marker_pending)
-            write_line_marker();
+        if (line_label->flags & LABEL_VARIABLE) {
+            // Its storage line already defines brv_NAME: the label would be a second definition.
+            emit_error("label name '" + brv.name + "' already used as a variable");
+        } else {
+            if (line_label->flags & LABEL_DEFINED)
+                emit_error("already defined '" + brv.name + "' label");
+            line_label->flags |= LABEL_DEFINED;
+            z80_label("brv_" + brv.name);
+            if (brv.line_marker_pending)
+                write_line_marker();
+        }
         get_lex();
     }
     if (brv.lex == LEX_NAME) {

@@ -126,10 +126,15 @@ bool compile_const()
     if (!lex_expect(LEX_EQUAL, "required '=' for constant assignment"))
         return false;
     int value = 0;
-    if (constant_expression(&value))
-        record->value = value;
-    else
+    if (!constant_expression(&value)) {
         emit_error("not a constant expression in CONST");
+        return false;
+    }
+    record->value = value;
+    // Only a name with # reads as 16 bits.
+    if (!is_16_bit_name(record->name) && !fits_8_bits(value))
+        emit_warning("constant '" + record->name + "' has no # and reads as " + std::to_string(value & 255)
+                     + ", not " + std::to_string(value & 65535));
     return false;
 }
 
@@ -150,6 +155,8 @@ bool compile_data()
             int value = 0;
             if (!constant_expression(&value))
                 emit_error("not a constant expression in CONST");
+            else if (bytes)
+                warn_8_bits(value);
             output_write(bytes ? "\tDB " + hex_byte(value) + "\n" : "\tDW " + hex_word(value) + "\n");
         }
         if (brv.lex != LEX_COMMA)
