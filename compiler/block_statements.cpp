@@ -382,18 +382,6 @@ const char* open_block_message(int kind)
     }
 }
 
-// An error at an earlier line, as if it were being read.
-void report_at(const char* message, int line, const std::string& file)
-{
-    int saved_line = brv.current_line;
-    std::string saved_file = brv.current_file;
-    brv.current_line = line;
-    brv.current_file = file;
-    emit_error(message);
-    brv.current_line = saved_line;
-    brv.current_file = saved_file;
-}
-
 }  // namespace
 
 void report_open_blocks()
@@ -401,13 +389,13 @@ void report_open_blocks()
     bool procedure = brv.proc_line != 0;
     for (const LoopRecord& loop : brv.loops) {
         if (procedure && brv.proc_order <= loop.order) {
-            report_at("PROCEDURE without END", brv.proc_line, brv.proc_file);
+            emit_error_at("PROCEDURE without END", brv.proc_line, brv.proc_file);
             procedure = false;
         }
-        report_at(open_block_message(loop.kind), loop.line, loop.file);
+        emit_error_at(open_block_message(loop.kind), loop.line, loop.file);
     }
     if (procedure)
-        report_at("PROCEDURE without END", brv.proc_line, brv.proc_file);
+        emit_error_at("PROCEDURE without END", brv.proc_line, brv.proc_file);
     release_open_blocks();
 }
 

@@ -96,6 +96,8 @@ struct LabelRecord {
     int flags = 0;
     int length = 0;     // arrays: number of elements; 0 otherwise
     std::string name;
+    int used_line = 0;  // labels: first line that jumps to, reads or points at it (0: none)
+    std::string used_file;
 };
 using ArrayRecord = LabelRecord;
 using FunctionRecord = LabelRecord;
@@ -216,6 +218,7 @@ struct Compiler {
     int next_local = 1;
     std::string assigned;
     std::vector<LoopRecord> loops;
+    std::vector<LabelRecord*> used_labels;  // labels in the order of their first use
 
     // --- expression state ---
     bool condition_jumped = false;  // the root of a condition jumped to its false label itself
@@ -262,6 +265,8 @@ files::ReadResult read_source_file(const std::string& file_name, SourceFile& fil
 bool read_source_line(SourceFile& file, std::string& text);
 void emit_error(std::string_view message);
 void emit_warning(std::string_view message);
+// An error at an earlier line of some file, reported as if it were being read.
+void emit_error_at(std::string_view message, int line, const std::string& file);
 // Reports `message` and skips the rest of the line: what follows in it, and
 // every message it would give, would only stem from the cut.
 void abandon_line(std::string_view message);
@@ -306,6 +311,11 @@ MacroRecord* macro_search(const std::string& name);
 MacroRecord* macro_add(const std::string& name);
 // The label record of a jump target: found, or added when absent.
 LabelRecord* label_find_or_add(const std::string& name);
+// The same for a use of a label (jumped to, called, read or pointed at): the
+// first use is remembered, so that a label no line defines is reported there.
+LabelRecord* label_use(const std::string& name);
+// After the last line: every label used but never defined is an error at its first use.
+void report_undefined_labels();
 // A name beginning with '#' holds 16 bits, every other name 8.
 bool is_16_bit_name(const std::string& name);
 // The variable record of `name`: found, or added (type bits by the name) when

@@ -483,11 +483,11 @@ LabelRecord *indexed_record(const std::string &name, int rule)
         return record;
     }
     record = label_search(name);
-    if (record == nullptr)
-        record = label_add(name);
-    else if (rule == INDEX_READ && (record->flags & LABEL_VARIABLE) != 0)
+    if (record != nullptr && rule == INDEX_READ && (record->flags & LABEL_VARIABLE) != 0) {
         emit_error("using array but not defined");
-    return record;
+        return record;
+    }
+    return label_use(name);
 }
 
 Node *element_address(LabelRecord *record, Node *index, bool words)

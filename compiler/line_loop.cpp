@@ -193,6 +193,17 @@ void emit_warning(std::string_view message)
     report("Warning", message);
 }
 
+void emit_error_at(std::string_view message, int line, const std::string& file)
+{
+    int saved_line = brv.current_line;
+    std::string saved_file = brv.current_file;
+    brv.current_line = line;
+    brv.current_file = file;
+    emit_error(message);
+    brv.current_line = saved_line;
+    brv.current_file = saved_file;
+}
+
 void abandon_line(std::string_view message)
 {
     emit_error(message);

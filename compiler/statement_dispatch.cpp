@@ -169,7 +169,7 @@ int compile_jump(const char* mnemonic, const char* message)
     get_lex();
     if (!lex_check(LEX_NAME, message))
         return FLOW_NEXT;
-    label_find_or_add(brv.name);
+    label_use(brv.name);
     z80_1op(mnemonic, "brv_" + brv.name);
     get_lex();
     return FLOW_NEXT;
@@ -185,7 +185,7 @@ void compile_on_frame()
         return;
     if (brv.frame_drive != nullptr)
         emit_error("More than one ON FRAME GOSUB");
-    brv.frame_drive = label_find_or_add(brv.name);
+    brv.frame_drive = label_use(brv.name);
     get_lex();
 }
 
@@ -227,7 +227,7 @@ int compile_on(int)
     for (;;) {
         LabelRecord* entry = nullptr;
         if (brv.lex == LEX_NAME) {
-            entry = label_find_or_add(brv.name);
+            entry = label_use(brv.name);
             get_lex();
         }
         if (entries.size() == 256) {

@@ -187,7 +187,7 @@ bool compile_restore()
     get_lex();
     if (!lex_check(LEX_NAME, "bad syntax for RESTORE"))
         return false;
-    label_find_or_add(brv.name);
+    label_use(brv.name);
     z80_2op("LD", "HL", "brv_" + brv.name);
     z80_2op("LD", "(read_pointer)", "HL");
     get_lex();

@@ -139,7 +139,7 @@ bool compile_play()
         z80_2op("LD", "A", std::to_string(mode));
         z80_2op("LD", "(music_mode)", "A");
     } else {
-        label_find_or_add(brv.name);
+        label_use(brv.name);
         z80_2op("LD", "HL", "brv_" + brv.name);
         z80_1op("CALL", "music_play");
         get_lex();
