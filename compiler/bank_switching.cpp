@@ -127,11 +127,12 @@ namespace {
 void fill_to(const char* limit, int bank)
 {
     std::string who = bank == 0 ? "the fixed bank" : "BANK " + std::to_string(bank);
-    output_write(std::string("\tIF (") + limit + "-$)>>31\n");
-    output_write("\tERROR \"" + who + " overflows its 16 KB by \",$-" + limit + ",\" bytes\"\n");
-    output_write("\tELSE\n");
-    output_write(std::string("\tTIMES ") + limit + "-$ DB $ff\n");
-    output_write("\tENDIF\n");
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "\tIF (%s-$)>>31\n\tERROR \"%s overflows its 16 KB by \",$-%s,\" bytes\"\n"
+                  "\tELSE\n\tTIMES %s-$ DB $ff\n\tENDIF\n",
+                  limit, who.c_str(), limit, limit);
+    output_write(text);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ bool is_space(int c)
 
 void report(const char* kind, std::string_view message)
 {
-    std::fprintf(stderr, "%s: %.*s at line %d (%s)\n", kind, static_cast<int>(message.size()), message.data(),
-                 brv.current_line, brv.current_file.c_str());
+    std::fprintf(stderr, "%s: %s at line %d (%s)\n", kind, std::string(message).c_str(), brv.current_line,
+                 brv.current_file.c_str());
 }
 
 // The file named in brv.path, compiled in place. Messages name it while it is read.
