@@ -69,14 +69,12 @@ bool bank_select()
     }
     if (!brv.bank_switching)
         emit_error("Using BANK SELECT without BANK ROM");
-    if (coleco_layout())
-        bank--;
-    bank &= bank_mask();
+    int value = bank_select_value(bank);
     if (brv.machine == 1 || brv.machine == 2) {
-        z80_2op("LD", "A", std::to_string(bank));
+        z80_2op("LD", "A", std::to_string(value));
         z80_2op("LD", brv.machine == 1 ? "($fffe)" : "($7000)", "A");
     } else {
-        z80_2op("LD", "A", format("($%04x)", 0xff00 | selector_base() | bank));
+        z80_2op("LD", "A", format("($%04x)", 0xff00 | value));
     }
     return false;
 }
@@ -108,6 +106,13 @@ bool bank_start()
 }
 
 }  // namespace
+
+int bank_select_value(int bank)
+{
+    if (coleco_layout())
+        return selector_base() | ((bank - 1) & bank_mask());
+    return bank & bank_mask();
+}
 
 bool compile_bank()
 {

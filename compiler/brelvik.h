@@ -52,6 +52,7 @@ constexpr int LABEL_VARIABLE = 0x200;
 constexpr int LABEL_READ = 0x800;
 constexpr int LABEL_ASSIGNED = 0x1000;
 constexpr int LABEL_ARRAY = 0x2000;     // every array record, whatever its length
+constexpr int LABEL_PLAYED = 0x4000;    // named by PLAY: its bank is written at the end
 
 // Kinds of open blocks.
 enum { LOOP_FOR = 0, LOOP_WHILE = 1, LOOP_IF = 2, LOOP_DO_TOP = 3, LOOP_DO_BOTTOM = 4 };
@@ -95,6 +96,7 @@ struct LabelRecord {
     LabelRecord* next = nullptr;
     int flags = 0;
     int length = 0;     // arrays: number of elements; 0 otherwise
+    int bank = 0;       // line labels: bank_current where defined
     std::string name;
     int used_line = 0;  // labels: first line that jumps to, reads or points at it (0: none)
     std::string used_file;
@@ -165,6 +167,8 @@ struct Compiler {
     std::string proc_file;
     long proc_order = 0;
     LabelRecord* frame_drive = nullptr;
+    int header_guard_count = 0; // MSX: guards written so far
+    bool header_guard_open = false;     // the last guard's block still needs its end label
     std::string output;         // generated code, copied into the final file at the end
     std::string temp;           // scratch text for building operands
 
@@ -337,6 +341,12 @@ void output_write(const std::string& text);
 // zorvex scopes a local label (.name) by the last label field.
 void output_asm_text(const std::string& text);
 
+// ---------------------------------------------------------------- MSX header guard
+// Before the statements of a line: a guard when the line starts with code.
+void header_guard_line();
+// After the last line: the end of the last guarded block.
+void header_guard_finish();
+
 // ---------------------------------------------------------------- statements
 // Internal labels: a new number each call, and its text "qz<n>".
 int new_local();
@@ -416,6 +426,11 @@ void bank_finish();
 // After the last line: $FF fills of every ROM bank no BANK n wrote, so the
 // image has the size BANK ROM declared.
 std::string bank_unused_fills();
+// What BANK SELECT n hands the mapper: the masked bank number on SG-1000 and
+// MSX, the low byte of the selector address on the ColecoVision targets.
+int bank_select_value(int bank);
+// With bank switching, after the last bank: the bank of each PLAYed label.
+void write_music_banks();
 
 // --- expression declarations ---
 

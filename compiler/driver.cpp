@@ -213,8 +213,11 @@ int compile_program(const std::string& source_name, const std::string& output_na
     brv.input = nullptr;
     report_open_blocks();
     report_undefined_labels();
-    if (brv.bank_switching)
+    header_guard_finish();
+    if (brv.bank_switching) {
         bank_finish();
+        write_music_banks();
+    }
 
     // Every input is known now: none may be the output, and the runtime
     // files must exist, before the output is touched.

@@ -123,12 +123,14 @@ void compile_line()
             if (line_label->flags & LABEL_DEFINED)
                 emit_error("already defined '" + brv.name + "' label");
             line_label->flags |= LABEL_DEFINED;
+            line_label->bank = brv.bank_current;
             z80_label("brv_" + brv.name);
             if (brv.line_marker_pending)
                 write_line_marker();
         }
         get_lex();
     }
+    header_guard_line();
     if (brv.lex == LEX_NAME) {
         if (brv.name == "PROCEDURE") {
             if (line_label == nullptr)

@@ -6,6 +6,9 @@
 
 namespace {
 
+// The equate that holds the bank of the music at a PLAY label.
+std::string music_bank_name(const std::string& label) { return "brvtune_" + label; }
+
 // How one value of a SOUND channel reaches the chip: its size, the register
 // load before the call ("" for none) and the runtime routine.
 struct SoundValue {
@@ -139,12 +142,36 @@ bool compile_play()
         z80_2op("LD", "A", std::to_string(mode));
         z80_2op("LD", "(music_mode)", "A");
     } else {
-        label_use(brv.name);
-        z80_2op("LD", "HL", "brv_" + brv.name);
-        z80_1op("CALL", "music_play");
+        LabelRecord* label = label_use(brv.name);
+        if (brv.bank_switching) {
+            // The player maps the music's bank while it reads; the label may
+            // lie further on, so its bank comes from an equate at the end.
+            label->flags |= LABEL_PLAYED;
+            z80_2op("LD", "A", music_bank_name(brv.name));
+            z80_2op("LD", "HL", "brv_" + brv.name);
+            z80_1op("CALL", "music_play_bank");
+        } else {
+            z80_2op("LD", "HL", "brv_" + brv.name);
+            z80_1op("CALL", "music_play");
+        }
         get_lex();
     }
     return false;
+}
+
+void write_music_banks()
+{
+    for (LabelRecord* head : brv.label_hash.buckets) {
+        for (LabelRecord* label = head; label != nullptr; label = label->next) {
+            if (!(label->flags & LABEL_PLAYED))
+                continue;
+            // 0: the fixed bank, which the player never maps.
+            int value = label->bank == 0 ? 0 : bank_select_value(label->bank);
+            char text[32];
+            std::snprintf(text, sizeof text, ":\tequ $%02x\n", value);
+            output_write(music_bank_name(label->name) + text);
+        }
+    }
 }
 
 bool compile_music()

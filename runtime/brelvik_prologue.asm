@@ -1,3 +1,9 @@
+; Copyright (c) 2026 The Brelvik toolchain authors
+; SPDX-License-Identifier: MIT-0
+; MIT No Attribution licence (full text in LICENSE): the runtime library,
+; its font included, may be used, changed and shipped inside any cartridge
+; without conditions; it comes without warranty.
+;
 ; Brelvik runtime library, first half: cartridge header and vectors, start-up,
 ; frame interrupt, and every routine the generated code calls.
 ; One source for ColecoVision, SG-1000, MSX and ColecoVision with the Super
@@ -10,7 +16,8 @@
 ; define_color define_sprite define_char_unpack define_color_unpack unpack
 ; LDIRVM WRTVRM RDVRM WRTVDP update_sprite CPYBLK _mul16 _div16 _mod16
 ; _abs16 _sgn16 random sn76489_freq sn76489_vol sn76489_control ay3_freq
-; ay3_reg and, with the music player, music_play music_silence.
+; ay3_reg and, with the music player, music_play music_silence (and, with
+; bank switching, music_play_bank).
 ;
 ; RAM map (the variables themselves are reserved by the epilogue, at the
 ; start of RAM; the compiler's variables follow them; the stack grows down
@@ -20,8 +27,9 @@
 ;                 the mapper registers mirror $C3FC-$C3FF)
 ;   MSX           $E000 up, stack from $F380 (below the BIOS work area)
 ;   SGM           $2000-$7FFF (module RAM), stack from $8000
-;   runtime variables: 152 bytes (+23 with the music player), which leaves
-;   58 (68) bytes of stack inside the 210 (243) bytes the compiler keeps.
+;   runtime variables: 152 bytes (+23 with the music player, +2 more with
+;   bank switching), which leaves 58 (68, 66) bytes of stack inside the 210
+;   (243) bytes the compiler keeps.
 ;
 ; Video access: on SG-1000 and MSX nmi_off is DI and nmi_on checks the
 ; frame flag itself; on ColecoVision the frame interrupt is the NMI, so
@@ -1794,8 +1802,8 @@ sound_init:
 	out (SN_PORT),a
 	ENDIF
 	IF HAS_AY
-	ld a,7
-	ld e,$bf
+	ld a,7			; tones on, noise off: SOUND needs only a volume
+	ld e,$b8
 	call ay_write
 	ld a,8
 	ld e,0
@@ -1948,10 +1956,28 @@ ay3_reg:
 ; Music player
 ;------------------------------------------------------------------------
 	IF BRELVIK_MUSIC_PLAYER
-; HL = music: frames per row, then rows of four bytes.
+	IF BRELVIK_BANK_SWITCHING
+; HL = music in the fixed bank: frames per row, then rows of four bytes.
+music_play:
+	xor a
+; A = the bank of the music as BANK SELECT hands it to the mapper (0: the
+; fixed bank), HL = music. The player maps that bank while it reads the
+; music and puts the program's bank back, whatever bank the program selects
+; meanwhile. Changes AF, DE, HL.
+music_play_bank:
+	call nmi_off
+	ld (music_bank),a
+	call music_map
+	ld a,(hl)
+	push af
+	call music_unmap
+	pop af
+	ELSE
+; HL = music: frames per row, then rows of four bytes. Changes AF, HL.
 music_play:
 	call nmi_off
 	ld a,(hl)
+	ENDIF
 	or a
 	jr nz,.tempo
 	inc a
@@ -1989,15 +2015,39 @@ music_claim:
 	call music_channels
 	and b
 	jr nz,.player		; the mode drives it
-	ld a,b
-	cpl
-	ld b,a
 	ld a,(music_owned)
 	and b
+	jr z,.player		; SOUND's already
+	ld a,(music_owned)
+	xor b
 	ld (music_owned),a
+	IF HAS_AY
+	push de
+	ld e,b
+	call ay_noise_off	; a drum may have left it on
+	pop de
+	ENDIF
 .player:
 	pop bc
 	ret
+
+	IF HAS_AY
+; E = tone channels (bits 0-2) given back to SOUND: their noise off, as at
+; start. Changes A, E.
+ay_noise_off:
+	ld a,e
+	add a,a
+	add a,a
+	add a,a
+	ld e,a
+	ld a,7
+	out (AY_ADDR),a
+	in a,(AY_READ)
+	or e
+	ld e,a
+	ld a,7
+	jp ay_write
+	ENDIF
 
 ; A piece that stops at once.
 music_silence:
@@ -2018,6 +2068,15 @@ music_tick:
 	jp music_output
 
 music_row:
+	IF BRELVIK_BANK_SWITCHING
+	call music_map
+	call music_row_read
+	jp music_unmap
+
+; The next row of the music, its bank in the window. Changes AF, BC, DE,
+; HL, IX.
+music_row_read:
+	ENDIF
 	ld a,(music_tempo)
 	ld (music_count),a
 	ld hl,(music_ptr)
@@ -2085,6 +2144,55 @@ music_stop:
 	ld a,b
 	jr nz,.silence
 	jp drum_off
+
+	IF BRELVIK_BANK_SWITCHING
+; Every bank ends with the byte BANK SELECT hands the mapper for it (the
+; compiler's closing byte), so the window shows which bank the program has
+; there, also after a switch by the program's own code.
+	IF COLECO
+BANK_ID:	equ $ffbf
+	ENDIF
+	IF SG1000
+BANK_ID:	equ $7fff
+	ENDIF
+	IF MSX
+BANK_ID:	equ $bfff
+	ENDIF
+
+; The music's bank into the window; the program's kept in music_window.
+; Changes AF, DE.
+music_map:
+	ld a,(music_bank)
+	or a
+	ret z			; the music is in the fixed bank
+	ld a,(BANK_ID)
+	ld (music_window),a
+	ld a,(music_bank)
+	jr bank_map
+
+; The program's bank back into the window. Changes AF, DE.
+music_unmap:
+	ld a,(music_bank)
+	or a
+	ret z
+	ld a,(music_window)
+
+; A = a bank as BANK SELECT hands it to the mapper: into the window.
+; Changes AF, DE.
+bank_map:
+	IF COLECO
+	ld e,a
+	ld d,$ff
+	ld a,(de)		; reading $FFC0 + bank selects it
+	ENDIF
+	IF SG1000
+	ld ($fffe),a
+	ENDIF
+	IF MSX
+	ld ($7000),a
+	ENDIF
+	ret
+	ENDIF
 
 ; A = channels the player drives in this mode (bits 0-2).
 music_channels:
@@ -2263,16 +2371,15 @@ music_new_owner:
 	ld a,b
 	ld (music_owned),a
 	IF HAS_AY
-	bit 2,a
-	jr z,.drum_b
-	ld a,7			; the drum moves to C: no noise left on B
-	out (AY_ADDR),a
-	in a,(AY_READ)
-	or $10
+	cpl			; noise off on the channels given back, and on
+	and c			; B when the drum moves to C
+	bit 2,b
+	jr z,.given
+	or 2
+.given:
+	or a
 	ld e,a
-	ld a,7
-	call ay_write
-.drum_b:
+	call nz,ay_noise_off
 	ENDIF
 	ld hl,music_chan+2	; periods and volumes written afresh
 	ld e,3
@@ -3569,7 +3676,8 @@ instrument_envelopes:
 
 	ENDIF
 
-; The font: characters 32 to 127, 8x8, one row per line.
+; The font, of our own design and under the licence above: characters 32
+; to 127, 8x8, one row per line.
 brelvik_font:
 	; 32 space
 	db 0b00000000

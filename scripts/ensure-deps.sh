@@ -3,12 +3,12 @@
 # As root, installs the missing ones; otherwise names them and fails.
 # Usage: ensure-deps.sh build|test|fuzz
 set -eu
-need="cmake g++ make"
+need="cmake g++ make libpng-dev"
 if [ "${1:-build}" = test ]; then
   need="$need libgtest-dev llvm-14-tools python3 pasmo openmsx cbios"
 fi
 if [ "${1:-build}" = fuzz ]; then
-  need="clang libclang-rt-14-dev"
+  need="clang libclang-rt-14-dev libpng-dev"
 fi
 missing=""
 for p in $need; do

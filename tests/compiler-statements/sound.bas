@@ -9,8 +9,9 @@
 ' RUN: cd %t && FileCheck %s --check-prefixes=MSG,MSX --match-full-lines --implicit-check-not=Warning: --implicit-check-not=ERROR: < msx.txt
 ' RUN: cd %t && not %brelvik --sgm %s sgm.asm 2> sgm.txt
 ' RUN: cd %t && FileCheck %s --check-prefix=MSG --match-full-lines --implicit-check-not=Warning: --implicit-check-not=ERROR: < sgm.txt
-' Code is the same on every target; only the warnings differ.
-' RUN: cd %t && grep -v "^.; '" msx.asm | FileCheck %s --match-full-lines
+' Code is the same on every target; only the warnings differ, and the MSX
+' output has its guards of $8000 (brvpage labels) between lines.
+' RUN: cd %t && grep -v "^.; '" msx.asm | grep -v brvpage | FileCheck %s --match-full-lines
 ' CHECK: BRELVIK_MUSIC_PLAYER:	equ 1
 	V = 1 : #F = 2
 	SOUND 0, 1000, 15
