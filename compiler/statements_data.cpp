@@ -295,6 +295,28 @@ std::string asm_text_from_tokens()
 
 }  // namespace
 
+namespace {
+
+// ASM text whose label field is brv_NAME defines the BASIC label NAME (the
+// assembler compares names without regard to case).
+void define_asm_label(const std::string& text)
+{
+    std::size_t start = text.find_first_not_of(" \t\v\f\r\n");
+    if (start == std::string::npos)
+        return;
+    std::size_t end = text.find_first_of(" \t\v\f\r\n;", start);
+    std::string word = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (word.size() < 6 || word.back() != ':')
+        return;
+    std::string name;
+    for (char c : word.substr(0, word.size() - 1))
+        name += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    if (name.compare(0, 4, "BRV_") == 0)
+        label_find_or_add(name.substr(4))->flags |= LABEL_DEFINED;
+}
+
+}  // namespace
+
 bool compile_asm()
 {
     std::string pending = brv.accumulated.empty() ? "" : asm_text_from_tokens();
@@ -317,6 +339,7 @@ bool compile_asm()
     if (!pending.empty())   // the source text after the macro's use follows its words
         rest = pending + (word < size ? line.substr(static_cast<std::size_t>(brv.line_pos)) : "");
     output_asm_text(rest + "\n");
+    define_asm_label(rest);
     brv.line_pos = size;
     brv.lex = LEX_END;
     // The text may change any register.
