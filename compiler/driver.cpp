@@ -220,20 +220,27 @@ int compile_program(const std::string& source_name, const std::string& output_na
     }
 
     // Every input is known now: none may be the output, and the runtime
-    // files must exist, before the output is touched.
+    // files must exist, before the output is touched. A failed run removes
+    // the output, so the inputs found are checked before that too.
     std::vector<std::string> places = runtime_places(program_dir);
+    std::vector<std::string> inputs(brv.files_read.begin() + 1, brv.files_read.end());
+    if (refuse_overwrite(output_name, inputs))
+        return 2;
+    inputs.clear();
     std::string prologue_path;
     std::string epilogue_path;
-    if (!find_runtime_file(prologue_name, places, prologue_path)
-        || !find_runtime_file(epilogue_name, places, epilogue_path)) {
+    bool found = find_runtime_file(prologue_name, places, prologue_path);
+    if (found)
+        inputs.push_back(prologue_path);
+    found = found && find_runtime_file(epilogue_name, places, epilogue_path);
+    if (found)
+        inputs.push_back(epilogue_path);
+    if (refuse_overwrite(output_name, inputs))
+        return 2;
+    if (!found) {
         files::remove_failed_output(output_name);
         return 2;
     }
-    std::vector<std::string> inputs(brv.files_read.begin() + 1, brv.files_read.end());
-    inputs.push_back(prologue_path);
-    inputs.push_back(epilogue_path);
-    if (refuse_overwrite(output_name, inputs))
-        return 2;
     SourceFile prologue;
     SourceFile epilogue;
     for (auto [path, file] : {std::pair{&prologue_path, &prologue}, std::pair{&epilogue_path, &epilogue}}) {
