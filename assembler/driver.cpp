@@ -121,6 +121,18 @@ static bool read_command_line(int argc, char** argv)
             if (!define_from_command_line(arg))
                 return false;
             break;
+        case 'i':
+            // -I DIR, or -IDIR as other assemblers take it.
+            if (arg[2]) {
+                zv.include_dirs.push_back(arg + 2);
+                break;
+            }
+            if (i + 1 >= argc) {
+                std::fputs("Error: no argument for -I\n", stderr);
+                return false;
+            }
+            zv.include_dirs.push_back(argv[++i]);
+            break;
         default:
             std::fprintf(stderr, "Error: unknown argument %s\n", arg);
             return false;
@@ -206,6 +218,7 @@ static int run_final_passes()
         std::setvbuf(zv.output, output_buffer, _IOFBF, sizeof output_buffer);
         zv.assembler_step = 2;
         zv.first_time = 1;
+        begin_pass();
         zv.deferred_errors.clear();
         do_assembly(zv.input_filename);
         if (!zv.change)
@@ -242,6 +255,7 @@ int zorvex_main(int argc, char** argv)
 
     zv.assembler_step = 1;
     zv.first_time = 1;
+    begin_pass();
     do_assembly(zv.input_filename);
     if (zv.errors)
         return 1;

@@ -104,6 +104,10 @@ TEST(Instructions, FirstMatchingRowWins)
         {"RST $38", 42, {0xff}},
         {"EX AF,AF'", 16, {0x08}},
         {"LD A, B", 163, {0x78}},
+        {"LD A ,B", 163, {0x78}},
+        {"LD (IX+1) , C", 6, {0xdd, 0x71, 1}},
+        {"EX AF , AF'", 16, {0x08}},
+        {"JP C ,5", 39, {0xda, 5, 0}},
         {"ld a,b", -1, {}},  // lines reach the matcher upper-cased
     };
     for (const Case& c : cases) {
