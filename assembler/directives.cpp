@@ -6,6 +6,8 @@
 #include "instructions.h"
 #include "source.h"
 
+#include "file_checks.h"
+
 namespace zorvex {
 
 void reset_address()
@@ -149,11 +151,19 @@ void process_incbin(PendingIncbin& request)
 
 void incbin(const std::string& name, int32_t offset, int32_t length)
 {
-    std::FILE* f = std::fopen(name.c_str(), "rb");
+    // Only a regular file has an end and a size; a directory cannot be read.
+    files::Kind kind = files::kind_of(name);
+    if (kind == files::Kind::other) {
+        message(1, format("'%s' is not a regular file", name.c_str()));
+        return;
+    }
+    std::FILE* f = kind == files::Kind::regular ? std::fopen(name.c_str(), "rb") : nullptr;
     if (!f) {
         message(1, format("Cannot open '%s' for input", name.c_str()));
         return;
     }
+    if (zv.incbin_seen.insert(name).second)
+        zv.incbin_files.push_back(name);
     int64_t remaining = length;
     if (length == -1) {
         std::fseek(f, 0, SEEK_END);
@@ -230,11 +240,14 @@ void process_rb()
     int32_t value;
     const char* end = match_expression(p, &value);
     if (!end) {
-        std::fprintf(stderr, "Error: bad expression at line %d\n", zv.line_number);
+        message(1, "bad expression");
         return;
     }
+    // In the first pass a size defined further down moves nothing yet; the
+    // final pass places it.
     if (zv.undefined) {
-        std::fprintf(stderr, "Error: undefined size in rb at line %d\n", zv.line_number);
+        if (zv.assembler_step == 2)
+            message(1, "undefined size in rb");
         return;
     }
     zv.address = (int32_t)((uint32_t)zv.address + (uint32_t)value);
@@ -253,7 +266,7 @@ static const char* settled_value(const char* p, int32_t* value)
         return nullptr;
     }
     if (zv.undefined && zv.assembler_step == 2) {
-        message(1, format("undefined label '%s'", zv.undefined_name.c_str()));
+        report_undefined_label();
         return nullptr;
     }
     return end;
@@ -298,7 +311,7 @@ static const char* scan_string(const char* p, std::string& codes)
     p++;
     while (*p != '"') {
         if (!*p) {
-            std::fprintf(stderr, "Error: unterminated string at line %d\n", zv.line_number);
+            message(1, "unterminated string");
             return nullptr;
         }
         p = string_character(p, codes);
@@ -339,11 +352,9 @@ void process_db()
             p = end;
         } else {
             int32_t value;
-            const char* end = match_expression(p, &value);
-            if (!end) {
-                std::fprintf(stderr, "Error: bad expression at line %d\n", zv.line_number);
+            const char* end = settled_value(p, &value);
+            if (!end)
                 return;
-            }
             emit_byte(value);
             p = end;
         }
@@ -360,11 +371,9 @@ void process_dw()
     const char* p = zv.p;
     for (;;) {
         int32_t value;
-        const char* end = match_expression(p, &value);
-        if (!end) {
-            std::fprintf(stderr, "Error: bad expression at line %d\n", zv.line_number);
+        const char* end = settled_value(p, &value);
+        if (!end)
             return;
-        }
         emit_byte(value);
         emit_byte(value >> 8);
         p = end;
@@ -386,10 +395,8 @@ void process_error()
         p = avoid_spaces(p);
         if (*p == '"') {
             p = scan_string(p, text);
-            if (!p) {
-                zv.errors++;
+            if (!p)
                 return;
-            }
         } else {
             int32_t value;
             const char* end = settled_value(p, &value);

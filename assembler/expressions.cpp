@@ -364,6 +364,11 @@ const char* match_expression(const char* p, int32_t* value)
     return match_binary(p, value, 0);
 }
 
+void report_undefined_label()
+{
+    message(1, format("undefined label '%s'", zv.undefined_name.c_str()));
+}
+
 const char* read_character(const char* p, int* code)
 {
     if (*p != '\\') {

@@ -18,6 +18,10 @@ int single_quoted_length(const char* p);
 
 bool is_register_name(const std::string& name);
 
+// "undefined label 'NAME'" for the last label that was not found: in a
+// final-pass run every label exists, so a missing one is an error.
+void report_undefined_label();
+
 // Value of a comparison that holds (its NOT is 0).
 constexpr int32_t truth = -1;
 

@@ -68,14 +68,17 @@ int hex_digit(int c)
     return -1;
 }
 
+// Faults of the table itself; the bytes are wrong, so the assembly fails.
 void decode_error_1(const char* encoding)
 {
     std::fprintf(stderr, "decode: internal error 1 (%s)\n", encoding);
+    zv.errors++;
 }
 
 void decode_error_2()
 {
     std::fputs("decode: internal error 2\n", stderr);
+    zv.errors++;
 }
 
 // One "b" token: eight bit positions, fixed bits and register/value fields.
@@ -320,7 +323,7 @@ void process_instruction()
             return;
         }
         if (zv.assembler_step == 2 && zv.undefined)
-            std::fprintf(stderr, "Error: undefined label '%s' at line %d\n", zv.undefined_name.c_str(), zv.line_number);
+            report_undefined_label();
         zv.p = end;
         separate();
         if (zv.part.empty())

@@ -9,6 +9,8 @@
 #include "labels.h"
 #include "listing.h"
 
+#include "file_checks.h"
+
 #include <cstring>
 #include <filesystem>
 #include <string_view>
@@ -63,18 +65,45 @@ void prepare_line(const char* text, size_t length, std::string& out)
         out.pop_back();
 }
 
-static bool read_file(const std::string& filename, std::string& text)
+// A problem with a file as a whole: an included file's is reported at its
+// INCLUDE line, the input file's on its own.
+static void file_error(const std::string& text)
 {
-    std::FILE* f = std::fopen(filename.c_str(), "r");
-    if (!f)
-        return false;
-    char buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        text.append(buffer, got);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
+    if (zv.include_depth > 0) {
+        message(1, text);
+    } else {
+        std::fprintf(stderr, "Error: %s\n", text.c_str());
+        zv.errors++;
+    }
+}
+
+// The text of a source file, read on first use; nullptr when it cannot be
+// read (reported). Included files must be regular files: a FIFO or a device
+// would block or never end.
+static const std::string* source_text(const std::string& filename)
+{
+    auto found = zv.source_texts.find(filename);
+    if (found != zv.source_texts.end())
+        return &found->second;
+    bool included = zv.include_depth > 0;
+    std::string text;
+    switch (files::read_file(filename, text, files::max_input_bytes, included)) {
+    case files::ReadResult::ok:
+        break;
+    case files::ReadResult::not_regular:
+        file_error(format("'%s' is not a regular file", filename.c_str()));
+        return nullptr;
+    case files::ReadResult::too_large:
+        file_error(format("'%s' is larger than 64 MB", filename.c_str()));
+        return nullptr;
+    default:
+        std::fprintf(stderr, "Error: cannot open '%s' for input\n", filename.c_str());
+        zv.errors++;
+        return nullptr;
+    }
+    if (included)
+        zv.included_files.push_back(filename);
+    return &zv.source_texts.emplace(filename, std::move(text)).first->second;
 }
 
 std::string find_file(const std::string& name)
@@ -273,11 +302,14 @@ void process_endif(Line& line)
 void process_equ()
 {
     int32_t value;
+    zv.undefined = 0;
     const char* end = match_expression(zv.p, &value);
     if (!end) {
         message(1, "bad expression");
         return;
     }
+    if (zv.undefined && zv.assembler_step == 2)
+        report_undefined_label();
     define_label_field(zv.name, value);
     check_end(end);
 }
@@ -668,7 +700,8 @@ void carry_out(Pending& pending)
         if (zv.include_depth >= max_include_depth) {
             message(1, format("INCLUDE files nested deeper than %d", max_include_depth));
             zv.include_unwinding = true;
-        } else {
+        } else if (zv.included_bytes <= max_included_bytes) {
+            // Past the limit (reported once) the pass has failed: no more text.
             do_assembly(find_file(pending.include_name));
         }
         // Going on in every nested file would repeat the failure once per
@@ -724,11 +757,19 @@ void begin_pass()
 
 void do_assembly(const std::string& filename)
 {
-    std::string text;
-    if (!read_file(filename, text)) {
-        std::fprintf(stderr, "Error: cannot open '%s' for input\n", filename.c_str());
-        zv.errors++;
+    if (zv.include_depth == 0)
+        zv.included_bytes = 0;
+    const std::string* source = source_text(filename);
+    if (!source)
         return;
+    const std::string& text = *source;
+    if (zv.include_depth > 0) {
+        zv.included_bytes += text.size();
+        if (zv.included_bytes > max_included_bytes) {
+            message(1, "INCLUDE files add up to more than 32 MB of text in one pass");
+            zv.include_unwinding = true;
+            return;
+        }
     }
     std::string saved_filename = zv.input_filename;
     int saved_line_number = zv.line_number;

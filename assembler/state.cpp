@@ -28,10 +28,16 @@ std::string format(const char* fmt, ...)
     return s;
 }
 
+// Lines of an included file name that file, as INCLUDE named it.
+static std::string file_part()
+{
+    return zv.include_depth > 1 ? " (" + zv.input_filename + ")" : std::string();
+}
+
 std::string diagnostic_text(int flag, const std::string& text)
 {
     return format("%s: %s at line %d%s\n", flag ? "Error" : "Warning", text.c_str(), zv.line_number,
-                  expansion_context().c_str());
+                  (file_part() + expansion_context()).c_str());
 }
 
 void message(int flag, const std::string& text)
@@ -84,8 +90,8 @@ void check_end(const char* p)
 {
     p = avoid_spaces(p);
     if (*p && *p != ';') {
-        std::fprintf(stderr, "Error: extra characters at end of line %d%s\n", zv.line_number,
-                     expansion_context().c_str());
+        std::fprintf(stderr, "Error: extra characters at end of line %d%s%s\n", zv.line_number,
+                     file_part().c_str(), expansion_context().c_str());
         zv.errors++;
     }
 }

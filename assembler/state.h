@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace zorvex {
@@ -85,9 +86,16 @@ struct State {
     std::string global_label;
     std::string name;            // full name of the current label field
 
-    // Source files.
+    // Source files. Each is read once per run (a pipe as the input file can
+    // be read only once); the names of every file read are kept for the
+    // check that no output overwrites an input.
+    std::unordered_map<std::string, std::string> source_texts;
+    std::vector<std::string> included_files;  // in order of first reading
+    std::vector<std::string> incbin_files;
+    std::unordered_set<std::string> incbin_seen;
     int include_depth = 0;       // files open at once, the input file included
-    bool include_unwinding = false;  // too deep: every included file stops, back to the input file
+    bool include_unwinding = false;  // a limit hit: every included file stops, back to the input file
+    std::uintmax_t included_bytes = 0;  // text of the INCLUDE files assembled in this pass
     std::vector<std::string> include_dirs;  // -I, searched after the including file's directory
     bool end_reached = false;    // END: the rest of the current file is not read
 
@@ -103,6 +111,12 @@ extern State zv;
 
 // Deepest chain of INCLUDE files (the input file counts as one).
 constexpr int max_include_depth = 64;
+
+// Text that INCLUDE may bring into one pass, each file counted every time it
+// is included: far more than the data of any cartridge written as DB lines,
+// and reached in a second by files that include each other in a diamond,
+// whose text doubles with each level.
+constexpr std::uintmax_t max_included_bytes = 32u << 20;
 
 // Deepest chain of macro and REPT expansions inside one another.
 constexpr int max_expansion_depth = 64;
