@@ -28,3 +28,7 @@ config.substitutions.append(('%root', source_root))
 config.substitutions.append(('%runtime', os.path.join(source_root, 'runtime')))
 # Stand-in runtime files of the compiler tests; the compiler reads them from its current directory.
 config.substitutions.append(('%stub', os.path.join(os.path.dirname(os.path.abspath(__file__)), 'fixtures', 'stub_runtime')))
+# Stack limit for the tests that prove recursion bounded: 1 MB, or the usual
+# 8 MB for AddressSanitizer builds, whose frames are several times larger.
+sanitize = lit_config.params.get('sanitize', 'OFF').upper() in ('ON', '1', 'TRUE', 'YES')
+config.substitutions.append(('%stack_kb', '8192' if sanitize else '1024'))
