@@ -102,8 +102,6 @@ def main():
             stem = '%s-%s' % (name, target)
             d = os.path.join(work, stem)
             os.makedirs(d, exist_ok=True)
-            for r_path in runtime:
-                shutil.copyfile(r_path, os.path.join(d, os.path.basename(r_path)))
             rom = os.path.join(out, stem + '.rom')
             if name == 'game':
                 if not os.path.exists(os.path.join(game_dir, stem + '.rom')):
