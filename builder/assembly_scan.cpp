@@ -12,6 +12,7 @@ constexpr std::string_view file_comment = ";BRELVIK FILE ";
 constexpr std::string_view line_prefix = "brvline_";
 constexpr std::string_view bank_prefix = "brvbank_";
 constexpr std::string_view bank_equate = "brelvik_bank_switching:";
+constexpr std::string_view code_end = "brvcode_end:";
 
 // brvline_<n>_<line>: or brvline_<n>_<line>_b<B>: at the start of a line.
 bool parse_line_marker(std::string_view text, LineCode& code)
@@ -73,10 +74,10 @@ void scan_assembly(std::string_view text, AssemblyInfo& info)
             code.first_asm_line = number;
             info.lines.push_back(code);
             open = static_cast<long>(info.lines.size()) - 1;
-        } else if (parse_bank_marker(line, bank) || (!line.empty() && line[0] == ';')) {
-            // A bank's fill, or text the compiler does not write after a line's
-            // echo (the runtime's own comments): the open line's code ends.
-            if (line[0] != ';')
+        } else if (bool fill = parse_bank_marker(line, bank); fill || starts_with_nocase(line, code_end)) {
+            // A bank's fill, or the end of the program's code: the open line's
+            // code ends (what follows is the runtime's epilogue).
+            if (fill)
                 info.bank_ends.push_back(bank);
             if (open >= 0)
                 info.lines[open].end_asm_line = number;

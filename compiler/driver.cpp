@@ -257,6 +257,8 @@ int compile_program(const std::string& source_name, const std::string& output_na
     write_equates(out);
     copy_prologue(prologue, out);
     out += brv.output;
+    if (brv.debug)
+        out += "brvcode_end:\n";  // the last line's code ends here, not at the epilogue's first byte
     brv.output.clear();
     brv.output.shrink_to_fit();
     out += epilogue.data;

@@ -43,9 +43,10 @@ const char* assembly =
     "\tLD A,(\n"                           // 24
     "brvbank_3_end:\n"                     // 25
     "\tTIMES $bfff-$ DB $ff\n"             // 26
-    "; epilogue comment\n"                 // 27
-    "brelvik_stop:\n"                      // 28
-    "brv_X:\trb 1\n";                      // 29
+    "brvcode_end:\n"                       // 27
+    "brelvik_stop:\n"                      // 28: the epilogue, without a comment first
+    "\tJP brelvik_stop\n"                  // 29
+    "brv_X:\trb 1\n";                      // 30
 
 AssemblyInfo scanned()
 {
@@ -93,6 +94,20 @@ TEST(AssemblyScan, WithoutMarkersNothingIsMappedAndNoBanks)
     EXPECT_EQ(line_of_assembly(info, 4), nullptr);
 }
 
+// Without banks the last line's code ends at the compiler's end marker,
+// whatever the epilogue begins with.
+TEST(AssemblyScan, LastLineEndsAtTheCodeEndMarker)
+{
+    AssemblyInfo info;
+    scan_assembly(";BRELVIK FILE 1 main.bas\n\t; x = 1\nbrvline_1_1:\n\tLD A,1\n"
+                  "brvcode_end:\nbrelvik_stop:\n\tJP brelvik_stop\n", info);
+    ASSERT_EQ(info.lines.size(), 1u);
+    EXPECT_EQ(info.lines[0].end_asm_line, 5);
+    EXPECT_NE(line_of_assembly(info, 4), nullptr);
+    EXPECT_EQ(line_of_assembly(info, 7), nullptr);
+    EXPECT_TRUE(info.bank_ends.empty());
+}
+
 TEST(AssemblerMessages, LinesFromBasicAreToldByTheirBasicFileAndLine)
 {
     AssemblyInfo info = scanned();
@@ -106,6 +121,7 @@ TEST(AssemblerMessages, LinesFromBasicAreToldByTheirBasicFileAndLine)
         {"Error: bad at line 7", "Error: bad at line 7"},
         {"Error: bad at line 20", "Error: bad at line 20"},
         {"Error: bad at line 28", "Error: bad at line 28"},
+        {"Error: bad at line 29", "Error: bad at line 29"},
         {"Error: bad at line 900", "Error: bad at line 900"},
         // a line of an included assembly file names that file
         {"Error: bad at line 11 (sprites.asm)", "Error: bad at line 11 (sprites.asm)"},

@@ -8,5 +8,6 @@ brvline_1_1:
 	; y = x
 brvline_1_2:
 	LD (brv_Y),A
+brvcode_end:
 ; epilogue
 brelvik_rom_end:

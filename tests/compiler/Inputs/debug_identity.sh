@@ -13,7 +13,7 @@ for program in "$@"; do
         $brelvik $option "$program" plain.asm 2> plain.err || { echo "$name: compile failed"; cat plain.err; exit 1; }
         $brelvik -g $option "$program" debug.asm 2> debug.err || { echo "$name: compile with -g failed"; exit 1; }
         grep -v -e '^;BRELVIK FILE [0-9]* ' -e '^brvline_[0-9]*_[0-9]*\(_b[0-9]*\)\{0,1\}:$' \
-            -e '^brvbank_[0-9]*_end:$' debug.asm > stripped.asm
+            -e '^brvbank_[0-9]*_end:$' -e '^brvcode_end:$' debug.asm > stripped.asm
         cmp -s plain.asm stripped.asm || { echo "$name: the markers changed other lines"; exit 1; }
         $zorvex plain.asm -o plain.rom 2> plain.err || { echo "$name: assembly failed"; cat plain.err; exit 1; }
         $zorvex debug.asm -o debug.rom 2> debug.err || { echo "$name: assembly with markers failed"; cat debug.err; exit 1; }
