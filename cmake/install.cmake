@@ -26,7 +26,8 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/runtime/ DESTINATION ${brelvik_runtime_dir
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${brelvik_doc_dir}
         FILES_MATCHING PATTERN "*.md" PATTERN "*.png" PATTERN "man" EXCLUDE)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${brelvik_example_dir}
-        FILES_MATCHING PATTERN "*.bas" PATTERN "README.md" PATTERN "make_picture.py")
+        FILES_MATCHING PATTERN "*.bas" PATTERN "README.md" PATTERN "make_picture.py"
+        PATTERN "*.bmp" PATTERN "game/Makefile")
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${brelvik_top_dir})
 if(WIN32)
   install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION .)

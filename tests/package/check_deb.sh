@@ -1,8 +1,9 @@
 #!/bin/sh
 # Checks the Debian package made by `make package` in BUILD: its contents and
-# dependencies, a cartridge built with the programs and runtime files unpacked
-# from it, and, as root, the same with the package installed by dpkg and then
-# removed. Each cartridge must equal the one the build tree's programs make.
+# dependencies, cartridges built with the programs unpacked from it (which
+# find the unpacked runtime files themselves), and, as root, the same with
+# the package installed by dpkg and then removed. Each cartridge must equal
+# the one the build tree's programs make.
 # Usage: check_deb.sh BUILD
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -33,7 +34,8 @@ done
 for f in "$root"/docs/*.md; do
   [ -f "$u/usr/share/doc/brelvik/${f##*/}" ] || missing="$missing ${f##*/}"
 done
-for f in copyright README.md examples/hello.bas examples/make_picture.py images/picture-msx.png; do
+for f in copyright README.md examples/hello.bas examples/make_picture.py examples/game/Makefile \
+         examples/game/game.bas examples/game/title.bmp images/picture-msx.png; do
   [ -f "$u/usr/share/doc/brelvik/$f" ] || missing="$missing $f"
 done
 if [ -z "$missing" ]; then ok "package contents"; else fail "package lacks:$missing"; fi
@@ -45,29 +47,31 @@ for lib in libc6 libstdc++6 libpng16-16; do
 done
 if [ -z "$lacking" ]; then ok "dependencies: $depends"; else fail "Depends lacks$lacking: '$depends'"; fi
 
-# picture.bmp -> mosalo -> BASIC -> brelvik -> zorvex -> ROM, with the given
-# programs' directory and runtime directory.
+# With the programs of one directory and the runtime files they find
+# themselves: picture.bmp -> mosalo -> BASIC -> brelvik -> zorvex -> ROM,
+# and the game project built by its Makefile through brelvik-build.
 cartridge() {
-  bin=$1 runtime=$2 dir=$3 examples=$4
+  bin=$1 dir=$2 examples=$3
   mkdir -p "$dir"
   (
     cd "$dir"
-    cp "$runtime/brelvik_prologue.asm" "$runtime/brelvik_epilogue.asm" .
     python3 "$examples/make_picture.py" picture.bmp
     "$bin/mosalo" -b -z picture.bmp picture.bas picture >/dev/null
     "$bin/brelvik" --msx picture.bas picture.asm 2>/dev/null
     "$bin/zorvex" picture.asm -o picture.rom
-    cp "$examples/hello.bas" .
-    "$bin/brelvik" hello.bas hello.asm 2>/dev/null
-    "$bin/zorvex" hello.asm -o hello.rom
+    cp -r "$examples/game" game
+    make -C game BUILD="$bin/brelvik-build" MOSALO="$bin/mosalo"
   ) > "$dir.log" 2>&1
 }
+roms="picture.rom game/game-coleco.rom game/game-sg1000.rom game/game-msx.rom game/game-sgm.rom"
 same_roms() {
-  cmp -s "$work/reference/picture.rom" "$1/picture.rom" && cmp -s "$work/reference/hello.rom" "$1/hello.rom"
+  for r in $roms; do
+    cmp -s "$work/reference/$r" "$1/$r" || return 1
+  done
 }
-cartridge "$build/bin" "$root/runtime" "$work/reference" "$root/examples" \
+cartridge "$build/bin" "$work/reference" "$root/examples" \
   || { echo "package: the build tree's programs failed, see $work/reference.log" >&2; exit 1; }
-if cartridge "$u/usr/bin" "$u/usr/share/brelvik/runtime" "$work/from-unpacked" "$u/usr/share/doc/brelvik/examples" \
+if cartridge "$u/usr/bin" "$work/from-unpacked" "$u/usr/share/doc/brelvik/examples" \
    && same_roms "$work/from-unpacked"; then
   ok "cartridges built with the unpacked package"
 else
@@ -83,7 +87,7 @@ else
   trap 'dpkg -r brelvik >/dev/null 2>&1 || true' EXIT
   trap 'exit 1' INT TERM
   if dpkg -i "$deb" > "$work/dpkg.log" 2>&1 \
-     && cartridge /usr/bin /usr/share/brelvik/runtime "$work/from-installed" /usr/share/doc/brelvik/examples \
+     && cartridge /usr/bin "$work/from-installed" /usr/share/doc/brelvik/examples \
      && same_roms "$work/from-installed" && [ -f /usr/share/man/man1/brelvik.1.gz ]; then
     ok "cartridges built with the installed package"
   else

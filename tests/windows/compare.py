@@ -413,6 +413,9 @@ def unpacked_zip(sides, rep, zip_path):
     top = os.path.join(d, tops[0]) if len(tops) == 1 else d
     wanted = ['brelvik.exe', 'zorvex.exe', 'mosalo.exe', 'LICENSE', 'README.md', 'runtime/brelvik_prologue.asm',
               'runtime/brelvik_epilogue.asm', 'docs/index.md', 'docs/basic.md', 'examples/hello.bas']
+    driver = os.path.exists(os.path.join(sides.bins['linux'], 'brelvik-build'))
+    if driver:
+        wanted += ['brelvik-build.exe', 'examples/game/game.bas']
     missing = [w for w in wanted if not os.path.exists(os.path.join(top, w))]
     results = {}
     for side in ('linux', 'windows'):
@@ -421,23 +424,32 @@ def unpacked_zip(sides, rep, zip_path):
         os.makedirs(w)
         shutil.copyfile(os.path.join(ROOT, 'examples', 'hello.bas'), os.path.join(w, 'hello.bas'))
         if side == 'linux':
-            for r in RUNTIME:
-                shutil.copyfile(r, os.path.join(w, os.path.basename(r)))
             results[side] = build_rom(sides, side, w, 'hello', ['--msx'])
         else:
             # As a user who put the unpacked folder on PATH types the commands.
             folder = windows_path(top)
             s1, o1, e1 = sides.run(side, 'brelvik', ['--msx', 'hello.bas', 'hello.asm'], w, search_path=folder)
-            s2, o2, e2 = sides.run(side, 'zorvex', ['hello.asm', '-o', 'hello.rom', '-l', 'hello.lst'], w, search_path=folder)
-            results[side] = ((s1, s2), o1 + o2, e1 + e2, collect(w, ['hello.asm', 'hello.rom', 'hello.lst']))
+            s2, o2, e2 = sides.run(side, 'zorvex', ['hello.asm', '-o', 'hello.rom', '-l', 'hello.lst', '-s', 'hello.sym'], w,
+                                   search_path=folder)
+            results[side] = ((s1, s2), o1 + o2, e1 + e2, collect(w, ['hello.asm', 'hello.rom', 'hello.lst', 'hello.sym']))
+        if driver:
+            # The driver runs the brelvik and zorvex beside it.
+            args = ['--sgm', '-o', 'driven.rom', 'hello.bas']
+            if side == 'linux':
+                r = sides.run(side, 'brelvik-build', args, w)
+            else:
+                r = sides.run(side, 'brelvik-build', args, w, search_path=folder)
+            names = ['driven.' + x for x in ('rom', 'lst', 'sym', 'map', 'tcl')]
+            results[side] = (results[side][0] + (r[0],), results[side][1] + r[1], results[side][2] + r[2],
+                             dict(results[side][3], **collect(w, names)))
     if missing:
         rep.failed.append(('Windows zip layout', ['missing: ' + ', '.join(missing)]))
         print('FAIL: Windows zip layout: missing %s' % ', '.join(missing))
     else:
         rep.passed += 1
         print('ok: Windows zip layout')
-    rep.check('ROM built by the unpacked zip through PATH (runtime found beside brelvik.exe)', results['linux'], results['windows'])
-    rep.count('ROMs')
+    rep.check('ROMs built by the unpacked zip through PATH (runtime found beside brelvik.exe)', results['linux'], results['windows'])
+    rep.count('ROMs', 2 if driver else 1)
 
 
 def main():
