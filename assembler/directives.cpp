@@ -4,6 +4,9 @@
 
 #include "expressions.h"
 #include "instructions.h"
+#include "source.h"
+
+#include "file_checks.h"
 
 namespace zorvex {
 
@@ -21,21 +24,23 @@ void establish_origin()
     }
 }
 
-// The argument check shared by ORG, FORG, ALIGN and INCBIN.
-static const char* directive_argument(const char* p, int32_t* value)
+// An expression without undefined labels, or nullptr after the message for
+// what went wrong.
+static const char* constant_argument(const char* p, int32_t* value, const char* bad, const char* undefined)
 {
-    p = avoid_spaces(p);
     zv.undefined = 0;
     const char* end = match_expression(p, value);
-    if (!end) {
-        message(1, "Bad expression");
-        return nullptr;
-    }
-    if (zv.undefined) {
-        message(1, "Cannot use undefined labels");
+    if (!end || zv.undefined) {
+        message(1, end ? undefined : bad);
         return nullptr;
     }
     return end;
+}
+
+// The argument check shared by ORG, FORG, ALIGN and INCBIN.
+static const char* directive_argument(const char* p, int32_t* value)
+{
+    return constant_argument(avoid_spaces(p), value, "Bad expression", "Cannot use undefined labels");
 }
 
 void process_org()
@@ -87,25 +92,39 @@ void process_align()
     check_end(end);
 }
 
+// A name without quotes ends at white space, a comma or a comment, and keeps
+// the case it was written in.
+static const char* unquoted_name(const char* p, std::string& name)
+{
+    const char* start = p;
+    while (*p && *p != ',' && *p != ';' && !isspace_char((unsigned char)*p))
+        p++;
+    name = zv.raw_line.substr(start - zv.line.c_str(), p - start);
+    return p;
+}
+
 void process_incbin(PendingIncbin& request)
 {
     const char* p = avoid_spaces(zv.p);
-    if (*p != '"') {
-        message(1, "Missing quotes on incbin");
-        return;
-    }
-    p++;
     std::string name;
-    while (*p != '"') {
-        if (*p == '\\' && p[1])
-            p++;
-        if (!*p) {
+    if (*p != '"') {
+        p = unquoted_name(p, name);
+        if (name.empty() || name.find('"') != std::string::npos) {
             message(1, "Missing quotes on incbin");
             return;
         }
-        name += *p++;
+        p = avoid_spaces(p);
+    } else {
+        for (p++; *p != '"'; name += *p++) {
+            if (*p == '\\' && p[1])
+                p++;
+            if (!*p) {
+                message(1, "Missing quotes on incbin");
+                return;
+            }
+        }
+        p = avoid_spaces(p + 1);
     }
-    p = avoid_spaces(p + 1);
     int32_t offset = 0;
     int32_t length = -1;
     bool arguments_ok = true;
@@ -125,18 +144,26 @@ void process_incbin(PendingIncbin& request)
     if (arguments_ok)
         check_end(p);
     request.pending = true;
-    request.name = name;
+    request.name = find_file(name);
     request.offset = offset;
     request.length = length;
 }
 
 void incbin(const std::string& name, int32_t offset, int32_t length)
 {
-    std::FILE* f = std::fopen(name.c_str(), "rb");
+    // Only a regular file has an end and a size; a directory cannot be read.
+    files::Kind kind = files::kind_of(name);
+    if (kind == files::Kind::other) {
+        message(1, format("'%s' is not a regular file", name.c_str()));
+        return;
+    }
+    std::FILE* f = kind == files::Kind::regular ? std::fopen(name.c_str(), "rb") : nullptr;
     if (!f) {
         message(1, format("Cannot open '%s' for input", name.c_str()));
         return;
     }
+    if (zv.incbin_seen.insert(name).second)
+        zv.incbin_files.push_back(name);
     int64_t remaining = length;
     if (length == -1) {
         std::fseek(f, 0, SEEK_END);
@@ -163,25 +190,24 @@ void incbin(const std::string& name, int32_t offset, int32_t length)
     std::fclose(f);
 }
 
+const char* read_count(const char* p, int32_t* count)
+{
+    const char* end = constant_argument(p, count, "bad expression", "non-constant expression");
+    if (end && *count < 0) {
+        message(1, "negative repeat count");
+        return nullptr;
+    }
+    return end;
+}
+
 void process_instruction_line()
 {
     establish_origin();
     int32_t count = 1;
     if (zv.part == "TIMES") {
-        zv.undefined = 0;
-        const char* end = match_expression(zv.p, &count);
-        if (!end) {
-            message(1, "bad expression");
+        const char* end = read_count(zv.p, &count);
+        if (!end)
             return;
-        }
-        if (zv.undefined) {
-            message(1, "non-constant expression");
-            return;
-        }
-        if (count < 0) {
-            message(1, "negative repeat count");
-            return;
-        }
         zv.p = end;
         separate();
     }
@@ -214,15 +240,67 @@ void process_rb()
     int32_t value;
     const char* end = match_expression(p, &value);
     if (!end) {
-        std::fprintf(stderr, "Error: bad expression at line %d\n", zv.line_number);
+        message(1, "bad expression");
         return;
     }
+    // In the first pass a size defined further down moves nothing yet; the
+    // final pass places it.
     if (zv.undefined) {
-        std::fprintf(stderr, "Error: undefined size in rb at line %d\n", zv.line_number);
+        if (zv.assembler_step == 2)
+            message(1, "undefined size in rb");
         return;
     }
     zv.address = (int32_t)((uint32_t)zv.address + (uint32_t)value);
     check_end(end);
+}
+
+// An expression whose labels exist by the final pass: forward references are
+// 0 in the first pass, while in a final-pass run a missing label is missing
+// for good. nullptr after the message.
+static const char* settled_value(const char* p, int32_t* value)
+{
+    zv.undefined = 0;
+    const char* end = match_expression(p, value);
+    if (!end) {
+        message(1, "bad expression");
+        return nullptr;
+    }
+    if (zv.undefined && zv.assembler_step == 2) {
+        report_undefined_label();
+        return nullptr;
+    }
+    return end;
+}
+
+// Written bytes, unlike RB: DS count[,fill].
+void process_ds()
+{
+    int32_t count;
+    const char* p = read_count(zv.p, &count);
+    if (!p)
+        return;
+    if (count > max_repeat) {
+        message(1, "repeat count too large");
+        return;
+    }
+    int32_t fill = 0;
+    if (*p == ',' && !(p = settled_value(p + 1, &fill)))
+        return;
+    for (int32_t i = 0; i < count; i++)
+        emit_byte(fill);
+    check_end(p);
+}
+
+// One character of a string, its code added to `codes`. Returns after it.
+static const char* string_character(const char* p, std::string& codes)
+{
+    int code;
+    const char* next = read_character(p, &code);
+    // A bad escape: step over the backslash and the character it tried to escape.
+    if (next == p)
+        return p + (p[1] ? 2 : 1);
+    codes += (char)code;
+    return next;
 }
 
 // A string in double quotes at p: its character codes go to `codes`. Returns
@@ -233,20 +311,28 @@ static const char* scan_string(const char* p, std::string& codes)
     p++;
     while (*p != '"') {
         if (!*p) {
-            std::fprintf(stderr, "Error: unterminated string at line %d\n", zv.line_number);
+            message(1, "unterminated string");
             return nullptr;
         }
-        int code;
-        const char* next = read_character(p, &code);
-        if (next == p) {
-            // A bad escape: step over the backslash and the character it tried to escape.
-            p += p[1] ? 2 : 1;
-            continue;
-        }
-        codes += (char)code;
-        p = next;
+        p = string_character(p, codes);
     }
     return avoid_spaces(p + 1);
+}
+
+// A single-quoted string whose end single_quoted_length found: '' is one
+// apostrophe. Returns the position after it.
+static const char* scan_single_quoted(const char* p, std::string& codes)
+{
+    for (p++;;) {
+        if (*p != '\'') {
+            p = string_character(p, codes);
+        } else if (p[1] == '\'') {
+            codes += '\'';
+            p += 2;
+        } else {
+            return avoid_spaces(p + 1);
+        }
+    }
 }
 
 void process_db()
@@ -254,9 +340,11 @@ void process_db()
     const char* p = zv.p;
     for (;;) {
         p = avoid_spaces(p);
-        if (*p == '"') {
+        int quoted = *p == '\'' ? single_quoted_length(p) : -1;
+        if (*p == '"' || (quoted >= 0 && quoted != 1)) {
+            // One character in single quotes stays an expression, so 'A'+1 still works.
             std::string codes;
-            const char* end = scan_string(p, codes);
+            const char* end = *p == '"' ? scan_string(p, codes) : scan_single_quoted(p, codes);
             for (char c : codes)
                 emit_byte((unsigned char)c);
             if (!end)
@@ -264,11 +352,9 @@ void process_db()
             p = end;
         } else {
             int32_t value;
-            const char* end = match_expression(p, &value);
-            if (!end) {
-                std::fprintf(stderr, "Error: bad expression at line %d\n", zv.line_number);
+            const char* end = settled_value(p, &value);
+            if (!end)
                 return;
-            }
             emit_byte(value);
             p = end;
         }
@@ -285,11 +371,9 @@ void process_dw()
     const char* p = zv.p;
     for (;;) {
         int32_t value;
-        const char* end = match_expression(p, &value);
-        if (!end) {
-            std::fprintf(stderr, "Error: bad expression at line %d\n", zv.line_number);
+        const char* end = settled_value(p, &value);
+        if (!end)
             return;
-        }
         emit_byte(value);
         emit_byte(value >> 8);
         p = end;
@@ -311,24 +395,13 @@ void process_error()
         p = avoid_spaces(p);
         if (*p == '"') {
             p = scan_string(p, text);
-            if (!p) {
-                zv.errors++;
+            if (!p)
                 return;
-            }
         } else {
-            zv.undefined = 0;
             int32_t value;
-            const char* end = match_expression(p, &value);
-            if (!end) {
-                message(1, "bad expression");
+            const char* end = settled_value(p, &value);
+            if (!end)
                 return;
-            }
-            // Forward references are 0 in the first pass; in a final-pass
-            // run a missing label is missing for good.
-            if (zv.undefined && zv.assembler_step == 2) {
-                message(1, format("undefined label '%s'", zv.undefined_name.c_str()));
-                return;
-            }
             text += std::to_string(value);
             p = end;
         }

@@ -1,4 +1,4 @@
-// Address and data directives: ORG, FORG, ALIGN, TIMES, RB, DB, DW, INCBIN.
+// Address and data directives: ORG, FORG, ALIGN, TIMES, RB, DB, DW, DS, INCBIN.
 #pragma once
 #include "state.h"
 
@@ -20,7 +20,10 @@ void process_incbin(PendingIncbin& incbin_request);
 void incbin(const std::string& name, int32_t offset, int32_t length);
 // Every other word of an assembling line: origin, TIMES, then the instruction.
 void process_instruction_line();
+// A TIMES, REPT or DS count: a constant, not negative. nullptr after a message.
+const char* read_count(const char* p, int32_t* count);
 void process_rb();
+void process_ds();
 void process_db();
 void process_dw();
 void process_error();

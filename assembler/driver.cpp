@@ -11,9 +11,10 @@
 
 #include "safe_output.h"
 
+#include "file_checks.h"
+
 #include <cctype>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace zorvex {
 
@@ -121,6 +122,18 @@ static bool read_command_line(int argc, char** argv)
             if (!define_from_command_line(arg))
                 return false;
             break;
+        case 'i':
+            // -I DIR, or -IDIR as other assemblers take it.
+            if (arg[2]) {
+                zv.include_dirs.push_back(arg + 2);
+                break;
+            }
+            if (i + 1 >= argc) {
+                std::fputs("Error: no argument for -I\n", stderr);
+                return false;
+            }
+            zv.include_dirs.push_back(argv[++i]);
+            break;
         default:
             std::fprintf(stderr, "Error: unknown argument %s\n", arg);
             return false;
@@ -133,43 +146,155 @@ static bool read_command_line(int argc, char** argv)
     return true;
 }
 
-// Closes one output file; a failed write is a counted error, never a silent
-// short file.
-static void close_checked(std::FILE*& f, const std::string& name)
+// The image, listing and symbol file of the run, each written to a temporary
+// beside its name and renamed over it only when the assembly succeeds.
+struct Outputs {
+    files::Output image, listing, symbols;
+};
+
+static const std::string* output_name(int which)
 {
-    if (!f)
-        return;
-    bool failed = std::ferror(f) != 0;
-    failed |= std::fclose(f) != 0;
-    f = nullptr;
-    if (failed) {
+    const std::string* names[] = {&zv.output_filename, &zv.listing_filename, &zv.symbol_filename};
+    const bool given[] = {zv.has_output, zv.has_listing, zv.has_symbols};
+    return given[which] ? names[which] : nullptr;
+}
+
+enum InputKind { NOT_AN_INPUT, MAIN_INPUT, INCLUDED_INPUT, INCBIN_INPUT };
+
+// Which file the run reads `name` is, by any name (links count).
+static InputKind input_named(const std::string& name, const std::string** input)
+{
+    *input = &zv.input_filename;
+    if (files::same_file(name, zv.input_filename))
+        return MAIN_INPUT;
+    for (const std::string& in : zv.included_files) {
+        *input = &in;
+        if (files::same_file(name, in))
+            return INCLUDED_INPUT;
+    }
+    for (const std::string& in : zv.incbin_files) {
+        *input = &in;
+        if (files::same_file(name, in))
+            return INCBIN_INPUT;
+    }
+    return NOT_AN_INPUT;
+}
+
+// An output that is one of the files the run reads would destroy it, and two
+// outputs in one file would mix: refused before anything is written.
+static bool outputs_clash()
+{
+    for (int i = 0; i < 3; i++) {
+        const std::string* out = output_name(i);
+        if (!out)
+            continue;
+        const std::string* in;
+        switch (input_named(*out, &in)) {
+        case MAIN_INPUT:
+            std::fprintf(stderr, "Error: '%s' is the input file\n", out->c_str());
+            return true;
+        case INCLUDED_INPUT:
+            std::fprintf(stderr, "Error: '%s' is the included file '%s'\n", out->c_str(), in->c_str());
+            return true;
+        case INCBIN_INPUT:
+            std::fprintf(stderr, "Error: '%s' is the INCBIN file '%s'\n", out->c_str(), in->c_str());
+            return true;
+        case NOT_AN_INPUT:
+            break;
+        }
+        for (int j = 0; j < i; j++) {
+            const std::string* other = output_name(j);
+            if (other && files::same_destination(*out, *other)) {
+                std::fprintf(stderr, "Error: '%s' and '%s' are the same file\n", other->c_str(), out->c_str());
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// After a failed run no output name holds a stale or partial file: regular
+// files are removed, never a link, a device or a FIFO, and never an input.
+static void remove_failed_outputs(Outputs& out)
+{
+    files::abandon_output(out.image);
+    files::abandon_output(out.listing);
+    files::abandon_output(out.symbols);
+    zv.output = nullptr;
+    zv.listing = nullptr;
+    for (int i = 0; i < 3; i++) {
+        const std::string* name = output_name(i);
+        const std::string* in;
+        if (name && input_named(*name, &in) == NOT_AN_INPUT)
+            files::remove_failed_output(*name);
+    }
+}
+
+static bool open_outputs(Outputs& out)
+{
+    if (!files::open_output(out.image, zv.output_filename)) {
+        std::fprintf(stderr, "Error: couldn't open '%s' as output file\n", zv.output_filename.c_str());
+        return false;
+    }
+    if (zv.has_listing && !files::open_output(out.listing, zv.listing_filename)) {
+        std::fprintf(stderr, "Error: couldn't open '%s' as listing file\n", zv.listing_filename.c_str());
+        return false;
+    }
+    if (zv.has_symbols && !files::open_output(out.symbols, zv.symbol_filename)) {
+        std::fprintf(stderr, "Error: couldn't open '%s' as symbol file\n", zv.symbol_filename.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Every final-pass run writes the image and listing from the start. A target
+// that is not a regular file (a pipe, a FIFO, a device) cannot start again:
+// it is written only by a repeat of the run that is kept.
+static bool start_run(Outputs& out, bool first, bool into_direct)
+{
+    files::Output* list[] = {&out.image, &out.listing};
+    const std::string* names[] = {&zv.output_filename, &zv.listing_filename};
+    for (int i = 0; i < (zv.has_listing ? 2 : 1); i++) {
+        if (!first && !list[i]->direct && !files::reopen_output(*list[i])) {
+            std::fprintf(stderr, "Error: couldn't write '%s'\n", names[i]->c_str());
+            return false;
+        }
+    }
+    static char output_buffer[1 << 16];
+    if (first || !out.image.direct)
+        std::setvbuf(out.image.file, output_buffer, _IOFBF, sizeof output_buffer);
+    zv.output = out.image.direct && !into_direct ? nullptr : out.image.file;
+    zv.listing = !zv.has_listing || (out.listing.direct && !into_direct) ? nullptr : out.listing.file;
+    return true;
+}
+
+// A write that failed (disk full, file-size limit) is a counted error, never
+// a silent short file.
+static void check_written(const files::Output& out, const std::string& name)
+{
+    if (out.file && std::ferror(out.file)) {
         std::fprintf(stderr, "Error: couldn't write '%s'\n", name.c_str());
         zv.errors++;
     }
 }
 
-static void close_files()
+// The symbol file is written from the labels of the run that was kept; then
+// every output replaces its target.
+static bool commit_outputs(Outputs& out)
 {
-    close_checked(zv.output, zv.output_filename);
-    close_checked(zv.listing, zv.listing_filename);
-}
-
-// Files of a failed run are removed, but only regular files: an output named
-// /dev/null must survive a failed assembly.
-void remove_output_file(const std::string& name)
-{
-    struct stat st;
-    if (::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        std::remove(name.c_str());
-}
-
-// Creating the image or listing truncates its file; when that file is the
-// source itself, the final pass would read it back empty and "succeed".
-static bool same_file(const std::string& a, const std::string& b)
-{
-    struct stat sa, sb;
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0
-        && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    if (zv.has_symbols)
+        write_symbols(out.symbols.file);
+    zv.output = nullptr;
+    zv.listing = nullptr;
+    files::Output* list[] = {&out.image, &out.listing, &out.symbols};
+    for (int i = 0; i < 3; i++) {
+        if (output_name(i) && !files::commit_output(*list[i])) {
+            std::fprintf(stderr, "Error: couldn't write '%s'\n", output_name(i)->c_str());
+            zv.errors++;
+            return false;
+        }
+    }
+    return true;
 }
 
 // ERROR lines of the run that is kept, counted now that no label moves.
@@ -183,36 +308,28 @@ static void report_deferred_errors()
 }
 
 // Final-pass runs until no label moves; the status of the assembly.
-static int run_final_passes()
+static int run_final_passes(Outputs& out)
 {
     zv.change_number = 0;
+    bool first = true;
+    bool direct_pending = out.image.direct || (zv.has_listing && out.listing.direct);
     for (;;) {
         zv.change = 0;
         zv.bytes = 0;
-        if (zv.has_listing) {
-            zv.listing = std::fopen(zv.listing_filename.c_str(), "w");
-            if (!zv.listing) {
-                std::fprintf(stderr, "Error: couldn't open '%s' as listing file\n", zv.listing_filename.c_str());
-                return 1;
-            }
-        }
-        zv.output = std::fopen(zv.output_filename.c_str(), "wb");
-        if (!zv.output) {
-            std::fprintf(stderr, "Error: couldn't open '%s' as output file\n", zv.output_filename.c_str());
-            close_files();
+        if (!start_run(out, first, !direct_pending))
             return 1;
-        }
-        static char output_buffer[1 << 16];
-        std::setvbuf(zv.output, output_buffer, _IOFBF, sizeof output_buffer);
+        first = false;
         zv.assembler_step = 2;
         zv.first_time = 1;
+        begin_pass();
         zv.deferred_errors.clear();
         do_assembly(zv.input_filename);
         if (!zv.change)
             report_deferred_errors();
         if (zv.listing && !zv.change)
             list_summary();
-        close_files();
+        check_written(out.image, zv.output_filename);
+        check_written(out.listing, zv.listing_filename);
         if (zv.change) {
             zv.change_number++;
             if (zv.change_number == max_final_runs) {
@@ -220,14 +337,14 @@ static int run_final_passes()
                 zv.errors++;
             }
         }
-        if (zv.errors) {
-            remove_output_file(zv.output_filename);
-            if (zv.has_listing)
-                remove_output_file(zv.listing_filename);
+        if (zv.errors)
             return 1;
-        }
-        if (!zv.change)
-            return 0;
+        if (zv.change)
+            continue;
+        if (!direct_pending)
+            return commit_outputs(out) ? 0 : 1;
+        // Labels are settled: the same run once more, now into every output.
+        direct_pending = false;
     }
 }
 
@@ -240,43 +357,33 @@ int zorvex_main(int argc, char** argv)
     if (!read_command_line(argc, argv))
         return 1;
 
+    Outputs out;
     zv.assembler_step = 1;
     zv.first_time = 1;
+    begin_pass();
     do_assembly(zv.input_filename);
-    if (zv.errors)
+    if (zv.errors) {
+        remove_failed_outputs(out);
         return 1;
+    }
     if (!zv.has_output) {
         std::fputs("No output filename provided\n", stderr);
         return 1;
     }
-    for (const std::string* name : {&zv.output_filename, &zv.listing_filename, &zv.symbol_filename}) {
-        if (!name->empty() && same_file(*name, zv.input_filename)) {
-            std::fprintf(stderr, "Error: '%s' is the input file\n", name->c_str());
-            return 1;
-        }
-    }
-
-    files::Output symbols;
-    if (zv.has_symbols && !files::open_output(symbols, zv.symbol_filename)) {
-        std::fprintf(stderr, "Error: couldn't open '%s' as symbol file\n", zv.symbol_filename.c_str());
+    // The files the run reads are all known now, before anything is written.
+    if (outputs_clash())
         return 1;
+    bool ok;
+    try {
+        ok = open_outputs(out) && run_final_passes(out) == 0;
+    } catch (...) {
+        // Out of memory: the temporaries must not outlive the run.
+        remove_failed_outputs(out);
+        throw;
     }
-    int status = run_final_passes();
-    if (!zv.has_symbols)
-        return status;
-    // Written last, from the labels of the run that was kept.
-    if (status == 0) {
-        write_symbols(symbols.file);
-        if (files::commit_output(symbols))
-            return 0;
-        std::fprintf(stderr, "Error: couldn't write '%s'\n", zv.symbol_filename.c_str());
-        remove_output_file(zv.output_filename);
-        if (zv.has_listing)
-            remove_output_file(zv.listing_filename);
-    }
-    files::abandon_output(symbols);
-    files::remove_failed_output(zv.symbol_filename);
-    return 1;
+    if (!ok)
+        remove_failed_outputs(out);
+    return ok ? 0 : 1;
 }
 
 } // namespace zorvex

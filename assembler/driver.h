@@ -5,6 +5,5 @@
 namespace zorvex {
 
 int zorvex_main(int argc, char** argv);
-void remove_output_file(const std::string& name);
 
 } // namespace zorvex

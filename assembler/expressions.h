@@ -4,20 +4,25 @@
 
 namespace zorvex {
 
-// Each returns the position after the expression (and following white space),
-// or nullptr when the text is not an expression.
+// Returns the position after the expression (and following white space), or
+// nullptr when the text is not an expression.
 const char* match_expression(const char* p, int32_t* value);
-const char* match_expression_level1(const char* p, int32_t* value);
-const char* match_expression_level2(const char* p, int32_t* value);
-const char* match_expression_level3(const char* p, int32_t* value);
-const char* match_expression_level4(const char* p, int32_t* value);
-const char* match_expression_level5(const char* p, int32_t* value);
-const char* match_expression_level6(const char* p, int32_t* value);
 
 // One character of a character constant or string. Returns the position after
 // it, or the same position (code untouched) after a bad escape.
 const char* read_character(const char* p, int* code);
 
+// At an apostrophe: the characters of a single-quoted string ('' stands for
+// one apostrophe) up to its closing apostrophe, or -1 when it has none.
+int single_quoted_length(const char* p);
+
 bool is_register_name(const std::string& name);
+
+// "undefined label 'NAME'" for the last label that was not found: in a
+// final-pass run every label exists, so a missing one is an error.
+void report_undefined_label();
+
+// Value of a comparison that holds (its NOT is 0).
+constexpr int32_t truth = -1;
 
 } // namespace zorvex

@@ -7,6 +7,7 @@
 #include "instruction_table.h"
 
 #include <cstring>
+#include <string_view>
 #include <unordered_map>
 
 namespace zorvex {
@@ -67,14 +68,17 @@ int hex_digit(int c)
     return -1;
 }
 
+// Faults of the table itself; the bytes are wrong, so the assembly fails.
 void decode_error_1(const char* encoding)
 {
     std::fprintf(stderr, "decode: internal error 1 (%s)\n", encoding);
+    zv.errors++;
 }
 
 void decode_error_2()
 {
     std::fputs("decode: internal error 2\n", stderr);
+    zv.errors++;
 }
 
 // One "b" token: eight bit positions, fixed bits and register/value fields.
@@ -213,6 +217,9 @@ const char* match(const char* p, const char* operands, const char* encoding)
     const char* q = operands;
     while (*q) {
         if (*q != '%') {
+            // A blank may stand on either side of a comma.
+            if (*q == ',')
+                p = avoid_spaces(p);
             if (upper((unsigned char)*p) != *q)
                 return nullptr;
             p++;
@@ -264,20 +271,39 @@ const std::vector<int>* rows_for_mnemonic(const std::string& word)
     return it == index.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+struct DataDirective {
+    std::string_view name;
+    void (*handler)();
+};
+
+constexpr DataDirective data_directives[] = {
+    {"RB", process_rb}, {"DB", process_db}, {"DW", process_dw}, {"DEFB", process_db}, {"DEFM", process_db},
+    {"DEFW", process_dw}, {"DS", process_ds}, {"DEFS", process_ds},
+};
+
+const DataDirective* find_data_directive(const std::string& word)
+{
+    for (const DataDirective& d : data_directives)
+        if (word == d.name)
+            return &d;
+    return nullptr;
+}
+
+} // namespace
+
+bool is_data_directive(const std::string& word)
+{
+    return find_data_directive(word) != nullptr;
+}
+
 void process_instruction()
 {
     if (zv.part.empty())
         return;
-    if (zv.part == "RB") {
-        process_rb();
-        return;
-    }
-    if (zv.part == "DB") {
-        process_db();
-        return;
-    }
-    if (zv.part == "DW") {
-        process_dw();
+    if (const DataDirective* d = find_data_directive(zv.part)) {
+        d->handler();
         return;
     }
     for (;;) {
@@ -297,7 +323,7 @@ void process_instruction()
             return;
         }
         if (zv.assembler_step == 2 && zv.undefined)
-            std::fprintf(stderr, "Error: undefined label '%s' at line %d\n", zv.undefined_name.c_str(), zv.line_number);
+            report_undefined_label();
         zv.p = end;
         separate();
         if (zv.part.empty())

@@ -19,7 +19,8 @@ void list_line()
         else
             std::fputs("  ", f);
     }
-    std::fprintf(f, "  %05d %s\n", zv.line_number, zv.line.c_str());
+    // A line made by a macro or REPT expansion is marked with a plus sign.
+    std::fprintf(f, "  %05d%c%s\n", zv.line_number, zv.expansions.empty() ? ' ' : '+', zv.line.c_str());
 }
 
 void list_summary()

@@ -1,5 +1,6 @@
 // zorvex: Z80 assembler producing a raw ROM image and an optional listing.
 #include "driver.h"
+#include "safe_output.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,8 @@
 
 int main(int argc, char** argv)
 {
+    // Temporaries of the outputs go with the program when it is killed.
+    files::install_signal_cleanup();
     int status;
     try {
         status = zorvex::zorvex_main(argc, argv);

@@ -28,9 +28,16 @@ std::string format(const char* fmt, ...)
     return s;
 }
 
+// Lines of an included file name that file, as INCLUDE named it.
+static std::string file_part()
+{
+    return zv.include_depth > 1 ? " (" + zv.input_filename + ")" : std::string();
+}
+
 std::string diagnostic_text(int flag, const std::string& text)
 {
-    return format("%s: %s at line %d\n", flag ? "Error" : "Warning", text.c_str(), zv.line_number);
+    return format("%s: %s at line %d%s\n", flag ? "Error" : "Warning", text.c_str(), zv.line_number,
+                  (file_part() + expansion_context()).c_str());
 }
 
 void message(int flag, const std::string& text)
@@ -63,11 +70,28 @@ const char* avoid_spaces(const char* p)
     return p;
 }
 
+// Innermost use first; of a deep chain the two innermost and the outermost.
+std::string expansion_context()
+{
+    std::string text;
+    size_t depth = zv.expansions.size();
+    for (size_t i = depth; i-- > 0;) {
+        if (depth > 3 && i == depth - 3) {
+            text += ", ...";
+            i = 0;
+        }
+        text += format("%s%s line %d", text.empty() ? " (" : ", ", zv.expansions[i].title.c_str(),
+                       zv.expansions[i].line);
+    }
+    return text.empty() ? text : text + ")";
+}
+
 void check_end(const char* p)
 {
     p = avoid_spaces(p);
     if (*p && *p != ';') {
-        std::fprintf(stderr, "Error: extra characters at end of line %d\n", zv.line_number);
+        std::fprintf(stderr, "Error: extra characters at end of line %d%s%s\n", zv.line_number,
+                     file_part().c_str(), expansion_context().c_str());
         zv.errors++;
     }
 }

@@ -4,12 +4,26 @@
 #include <cstdio>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace zorvex {
 
 // A label record: the name is the key of the store, the value its 32-bit value.
 using Label = std::pair<const std::string, int32_t>;
+
+// A macro: its parameter names (upper case) and its body lines as read.
+struct Macro {
+    std::vector<std::string> parameters;
+    std::vector<std::string> lines;
+};
+
+// One macro or REPT expansion in progress, for messages and LOCAL names.
+struct Expansion {
+    std::string title;                // "macro NAME" or "REPT"
+    int line = 0;                     // line of the body being assembled
+    std::vector<std::string> locals;  // names LOCAL made for this copy
+};
 
 // Everything the assembler keeps between functions lives here, so a test can
 // start any part from fresh state with reset_state().
@@ -39,6 +53,8 @@ struct State {
 
     // The current line and the reading position in it.
     std::string line;
+    std::string raw_line;        // the same line before upper-casing, for file names
+    bool whole_line = true;      // not a piece of a line longer than the reading limit
     int line_number = 0;
     const char* p = nullptr;
     const char* prev_p = nullptr;
@@ -70,9 +86,25 @@ struct State {
     std::string global_label;
     std::string name;            // full name of the current label field
 
-    // Source files.
+    // Source files. Each is read once per run (a pipe as the input file can
+    // be read only once); the names of every file read are kept for the
+    // check that no output overwrites an input.
+    std::unordered_map<std::string, std::string> source_texts;
+    std::vector<std::string> included_files;  // in order of first reading
+    std::vector<std::string> incbin_files;
+    std::unordered_set<std::string> incbin_seen;
     int include_depth = 0;       // files open at once, the input file included
-    bool include_unwinding = false;  // too deep: every included file stops, back to the input file
+    bool include_unwinding = false;  // a limit hit: every included file stops, back to the input file
+    std::uintmax_t included_bytes = 0;  // text of the INCLUDE files assembled in this pass
+    std::vector<std::string> include_dirs;  // -I, searched after the including file's directory
+    bool end_reached = false;    // END: the rest of the current file is not read
+
+    // Macros and repetitions, defined and counted afresh in every pass.
+    std::unordered_map<std::string, Macro> macros;
+    std::vector<Expansion> expansions;
+    int local_counter = 0;       // makes LOCAL names unique per copy
+    int64_t expanded_lines = 0;
+    bool expansion_overflow = false;
 };
 
 extern State zv;
@@ -80,7 +112,16 @@ extern State zv;
 // Deepest chain of INCLUDE files (the input file counts as one).
 constexpr int max_include_depth = 64;
 
-// Largest TIMES count and ALIGN value: far beyond any cartridge image, and
+// Text that INCLUDE may bring into one pass, each file counted every time it
+// is included: far more than the data of any cartridge written as DB lines,
+// and reached in a second by files that include each other in a diamond,
+// whose text doubles with each level.
+constexpr std::uintmax_t max_included_bytes = 32u << 20;
+
+// Deepest chain of macro and REPT expansions inside one another.
+constexpr int max_expansion_depth = 64;
+
+// Largest TIMES, REPT and DS count and ALIGN value: far beyond any cartridge image, and
 // small enough that a stray value cannot keep a pass running for hours.
 constexpr int32_t max_repeat = 1 << 24;
 
@@ -90,6 +131,8 @@ std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // "Error: text at line N\n" (or Warning) for the current line.
 std::string diagnostic_text(int flag, const std::string& text);
 void message(int flag, const std::string& text);
+// " (macro NAME line K, REPT line J)" inside expansions, else empty.
+std::string expansion_context();
 void check_end(const char* p);
 void separate();
 const char* avoid_spaces(const char* p);

@@ -16,6 +16,21 @@ bool same_file(const std::string& a, const std::string& b)
     return !ec && same;
 }
 
+bool same_destination(const std::string& a, const std::string& b)
+{
+    if (same_file(a, b))
+        return true;
+    std::error_code ea, eb;
+    // A missing file sets the error code too: only existence counts here.
+    if (fs::exists(fs::symlink_status(a, ea)) || fs::exists(fs::symlink_status(b, eb)))
+        return false;
+    ea.clear();
+    eb.clear();
+    fs::path pa = fs::weakly_canonical(fs::absolute(a, ea), ea);
+    fs::path pb = fs::weakly_canonical(fs::absolute(b, eb), eb);
+    return !ea && !eb && pa == pb;
+}
+
 Kind kind_of(const std::string& path)
 {
     std::error_code ec;

@@ -15,6 +15,11 @@ constexpr std::uintmax_t max_input_bytes = 64u << 20;
 // links count. Used to refuse an output that would destroy an input.
 bool same_file(const std::string& a, const std::string& b);
 
+// Two output names of one run that would land in one file: same_file, or
+// two names of a file that does not exist yet (x and ./x). Used to refuse
+// outputs that would mix.
+bool same_destination(const std::string& a, const std::string& b);
+
 // What reading the name would open, links followed.
 enum class Kind { missing, regular, directory, other };
 Kind kind_of(const std::string& path);

@@ -7,6 +7,9 @@ namespace {
 
 bool coleco_layout() { return brv.machine == 0 || brv.machine == 3; }
 
+// Physical bank of the fixed bank: the first 16 KB, or the last on ColecoVision.
+int fixed_bank() { return coleco_layout() ? brv.bank_rom_size / 16 - 1 : 0; }
+
 int bank_mask()
 {
     switch (brv.bank_rom_size) {
@@ -49,6 +52,8 @@ bool bank_rom()
         brv.bank_switching = 1;
         brv.bank_rom_size = size;
         brv.bank_current = 0;
+        brv.banks_written.assign(static_cast<std::size_t>(size / 16), false);
+        brv.banks_written[static_cast<std::size_t>(fixed_bank())] = true;
     }
     get_lex();
     return false;
@@ -84,10 +89,18 @@ bool bank_start()
     if (!brv.bank_switching)
         emit_error("Using BANK without BANK ROM");
     int physical = (coleco_layout() ? bank - 1 : bank) & bank_mask();
+    if (brv.bank_switching) {
+        // A second start of one ROM bank writes over the first from its beginning.
+        auto written = brv.banks_written.begin() + physical;
+        if (*written)
+            emit_error("BANK " + std::to_string(bank) + " would overwrite a bank already written");
+        *written = true;
+    }
     bank_finish();
     z80_1op("FORG", format("$%05x", physical * 16384));
     z80_1op("ORG", brv.machine == 1 ? "$4000" : brv.machine == 2 ? "$8000" : "$c000");
     brv.bank_current = bank;
+    brv.bank_started = true;
     z80_empty();
     return false;
 }
@@ -111,18 +124,47 @@ bool compile_bank()
     return bank_start();
 }
 
+namespace {
+
+// Fills the bank with $FF up to `limit`, where its identifying byte goes.
+// Content that already passed it fails the assembly, naming the bank and
+// the bytes over (a negative fill would say neither).
+void fill_to(const char* limit, int bank)
+{
+    std::string who = bank == 0 ? "the fixed bank" : "BANK " + std::to_string(bank);
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "\tIF (%s-$)>>31\n\tERROR \"%s overflows its 16 KB by \",$-%s,\" bytes\"\n"
+                  "\tELSE\n\tTIMES %s-$ DB $ff\n\tENDIF\n",
+                  limit, who.c_str(), limit, limit);
+    output_write(text);
+}
+
+}  // namespace
+
 void bank_finish()
 {
     int bank = brv.bank_current;
+    if (brv.debug && !brv.asm_locals_open)
+        output_write("brvbank_" + std::to_string(bank) + "_end:\n");
     if (brv.machine == 1) {
-        output_write(bank == 0 ? "\tTIMES $3fff-$ DB $ff\n" : "\tTIMES $7fff-$ DB $ff\n");
+        fill_to(bank == 0 ? "$3fff" : "$7fff", bank);
         output_write(format("\tDB $%02x\n", bank));
     } else if (brv.machine == 2) {
-        output_write(bank == 0 ? "\tTIMES $7fff-$ DB $ff\n" : "\tTIMES $bfff-$ DB $ff\n");
+        fill_to(bank == 0 ? "$7fff" : "$bfff", bank);
         output_write(format("\tDB $%02x\n", bank));
     } else {
-        output_write(bank == 0 ? "\tTIMES $bfbf-$ DB $ff\n" : "\tTIMES $ffbf-$ DB $ff\n");
+        fill_to(bank == 0 ? "$bfbf" : "$ffbf", bank);
         output_write(format("\tDB $%02x\n", ((bank - 1) & 0x3f) | selector_base()));
         output_write("\tTIMES $40 DB $ff\n");
     }
+}
+
+std::string bank_unused_fills()
+{
+    std::string fills;
+    for (std::size_t physical = 0; physical < brv.banks_written.size(); physical++)
+        if (!brv.banks_written[physical])
+            fills += format("\tFORG $%05x\n", static_cast<int>(physical) * 16384) + "\tTIMES $4000 DB $ff\n";
+    return fills;
 }

@@ -55,10 +55,7 @@ int compile_if(int)
         compile_statement(0);
     } else if (lex_expect_name("THEN", "missing THEN in IF")) {
         if (brv.lex == LEX_END) {
-            LoopRecord block;
-            block.kind = LOOP_IF;
-            block.label_top = false_label;
-            brv.loops.push_back(block);
+            open_block(LOOP_IF, false_label, 0);
             return FLOW_RETURN;
         }
         compile_statement(1);
@@ -151,7 +148,7 @@ int compile_for(int)
         loop.kind = LOOP_FOR;
         loop.label_top = new_local();
         place(loop.label_top);
-        brv.loops.push_back(loop);
+        push_block(loop);
         brv.line_pos = brv.line_size;
         brv.lex = LEX_END;
         return FLOW_NEXT;
@@ -165,10 +162,10 @@ int compile_for(int)
     loop.label_top = new_local();
     place(loop.label_top);
     if (!lex_expect_name("TO", "missing TO in FOR")) {
-        brv.loops.push_back(loop);
+        push_block(loop);
         return FLOW_NEXT;
     }
-    Node* limit = evaluate_as(type);
+    Node* limit = evaluate_argument(type);
     bool downward = false;
     Node* step;
     if (lex_is_name("STEP")) {
@@ -177,7 +174,7 @@ int compile_for(int)
             get_lex();
             downward = true;
         }
-        step = evaluate_as(type);
+        step = evaluate_argument(type);
     } else {
         step = node_create(type == TYPE_16 ? NODE_CONST_16 : NODE_CONST_8, 1, nullptr, nullptr);
     }
@@ -187,7 +184,7 @@ int compile_for(int)
     int gt = type == TYPE_16 ? NODE_GT_16 : NODE_GT_8;
     int lt = type == TYPE_16 ? NODE_LT_16 : NODE_LT_8;
     loop.compare = node_create(downward ? lt : gt, 0, variable_node(variable, type), limit);
-    brv.loops.push_back(loop);
+    push_block(loop);
     return FLOW_NEXT;
 }
 
@@ -227,13 +224,11 @@ int compile_next(int)
 int compile_while(int)
 {
     get_lex();
-    LoopRecord loop;
-    loop.kind = LOOP_WHILE;
-    loop.label_top = new_local();
-    loop.label_exit = new_local();
-    place(loop.label_top);
-    evaluate_expression(0, 0, loop.label_exit);
-    brv.loops.push_back(loop);
+    int top = new_local();
+    int exit = new_local();
+    place(top);
+    evaluate_expression(0, 0, exit);
+    open_block(LOOP_WHILE, top, exit);
     return FLOW_NEXT;
 }
 
@@ -274,7 +269,7 @@ int compile_do(int)
     } else {
         loop.kind = LOOP_DO_BOTTOM;
     }
-    brv.loops.push_back(loop);
+    push_block(loop);
     return FLOW_NEXT;
 }
 
@@ -356,6 +351,52 @@ int compile_exit(int)
         get_lex();
     }
     return FLOW_NEXT;
+}
+
+void push_block(LoopRecord block)
+{
+    block.line = brv.current_line;
+    block.file = brv.current_file;
+    block.order = brv.lines_read;
+    brv.loops.push_back(std::move(block));
+}
+
+void open_block(int kind, int label_top, int label_exit)
+{
+    LoopRecord block;
+    block.kind = kind;
+    block.label_top = label_top;
+    block.label_exit = label_exit;
+    push_block(std::move(block));
+}
+
+namespace {
+
+const char* open_block_message(int kind)
+{
+    switch (kind) {
+    case LOOP_FOR: return "FOR without NEXT";
+    case LOOP_WHILE: return "WHILE without WEND";
+    case LOOP_IF: return "IF without END IF";
+    default: return "DO without LOOP";
+    }
+}
+
+}  // namespace
+
+void report_open_blocks()
+{
+    bool procedure = brv.proc_line != 0;
+    for (const LoopRecord& loop : brv.loops) {
+        if (procedure && brv.proc_order <= loop.order) {
+            emit_error_at("PROCEDURE without END", brv.proc_line, brv.proc_file);
+            procedure = false;
+        }
+        emit_error_at(open_block_message(loop.kind), loop.line, loop.file);
+    }
+    if (procedure)
+        emit_error_at("PROCEDURE without END", brv.proc_line, brv.proc_file);
+    release_open_blocks();
 }
 
 void release_open_blocks()

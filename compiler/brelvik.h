@@ -7,9 +7,12 @@
 
 #include <array>
 #include <cstddef>
+
+#include "file_checks.h"
 #include <deque>
 #include <unordered_map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // ---------------------------------------------------------------- token kinds
@@ -63,6 +66,16 @@ constexpr int NAME_LIMIT = 1023;        // characters kept of a name or string
 constexpr int EXPANSION_LIMIT = 1000;             // expansions in one source line
 constexpr int EXPANSION_TOKEN_LIMIT = 10000;      // tokens they push in one source line
 constexpr int INCLUDE_DEPTH_LIMIT = 64; // nested INCLUDE files
+// Parsing and code generation recurse once per level of an expression; with
+// the expansion budget above these bound the recursion within a 1 MB stack.
+constexpr int EXPRESSION_NESTING_LIMIT = 100;   // expressions in parentheses, arguments, indices
+constexpr int EXPANSION_NESTING_LIMIT = 600;    // DEF FN uses whose text continues an expression
+constexpr int EXPRESSION_DEPTH_LIMIT = 1024;    // levels of one expression tree
+constexpr int STATEMENT_NESTING_LIMIT = 1000;   // one-line IFs and DEF FN statements inside each other
+// Files that include each other twice double the work at every level: the
+// INCLUDE files read in one run are bounded in number and in total size.
+constexpr int INCLUDE_FILE_LIMIT = 10000;
+constexpr long long INCLUDE_TEXT_LIMIT = 64LL << 20;
 
 // ---------------------------------------------------------------- records
 struct MacroRecord;
@@ -85,6 +98,8 @@ struct LabelRecord {
     int length = 0;     // arrays: number of elements; 0 otherwise
     int bank = 0;       // line labels: bank_current where defined
     std::string name;
+    int used_line = 0;  // labels: first line that jumps to, reads or points at it (0: none)
+    std::string used_file;
 };
 using ArrayRecord = LabelRecord;
 using FunctionRecord = LabelRecord;
@@ -123,6 +138,9 @@ struct LoopRecord {
     int label_exit = 0;
     bool exit_used = false;     // IF, DO: label_exit must be written
     std::string var;            // FOR: the loop variable's name
+    int line = 0;               // where the block was opened
+    std::string file;
+    long order = 0;             // lines read before it, for reporting in source order
 };
 
 // A source file being read, held in memory.
@@ -136,13 +154,18 @@ struct Compiler {
     // Driver and final file.
     int machine = 0;            // 0 ColecoVision, 1 SG-1000, 2 MSX, 3 ColecoVision + SGM
     int err_code = 0;
-    std::string current_file;   // main source name, named by every message
+    std::string current_file;   // file being read, named by every message
+    bool debug = false;         // -g: file table, line and bank-end markers
     int music_used = 0;
     int compression_used = 0;
     int bank_switching = 0;
     int bank_rom_size = 0;      // KB
     int bank_current = 0;
+    std::vector<bool> banks_written;    // BANK ROM: per physical bank, code placed in it
     LabelRecord* inside_proc = nullptr;
+    int proc_line = 0;          // where the open PROCEDURE began (0: none open)
+    std::string proc_file;
+    long proc_order = 0;
     LabelRecord* frame_drive = nullptr;
     int header_guard_count = 0; // MSX: guards written so far
     bool header_guard_open = false;     // the last guard's block still needs its end label
@@ -156,10 +179,19 @@ struct Compiler {
     int line_pos = 0;
     int line_start = 0;
     int current_line = 0;
+    long lines_read = 0;        // in all files, for telling which came first
     std::string global_label;
     std::string path;
     int include_depth = 0;      // INCLUDE files open inside the main source
     int include_overflow = 0;   // nesting limit hit: included files are abandoned
+    int include_exhausted = 0;  // run limit hit: no more INCLUDE is read
+    int include_files = 0;      // INCLUDE files read so far
+    long long include_bytes = 0;
+    std::vector<std::string> files_read;    // every source file, in reading order (file numbers from 1)
+    int file_number = 0;        // of the file being read
+    bool bank_started = false;  // a BANK n was compiled: line markers name the bank
+    bool asm_locals_open = false;   // ASM text used a local label since the last label field
+    bool line_marker_pending = false;   // -g: this line's marker waits for its label
 
     // Current token.
     int lex = LEX_END;
@@ -168,6 +200,10 @@ struct Compiler {
     int name_size = 0;
     std::vector<Token> accumulated;     // pushed-back tokens, top last
     MacroRecord* lex_origin = nullptr;  // macro that produced the current token
+    int expression_nesting = 0;         // expressions being parsed inside each other
+    int expansion_nesting = 0;          // DEF FN texts being parsed inside each other
+    int statement_nesting = 0;          // statement compilers running inside each other
+    bool line_abandoned = false;        // the rest of the line is skipped, its messages too
     int line_expansions = 0;            // DEF FN expansions in the current line
     long line_expansion_tokens = 0;     // tokens they pushed
 
@@ -186,6 +222,7 @@ struct Compiler {
     int next_local = 1;
     std::string assigned;
     std::vector<LoopRecord> loops;
+    std::vector<LabelRecord*> used_labels;  // labels in the order of their first use
 
     // --- expression state ---
     bool condition_jumped = false;  // the root of a condition jumped to its false label itself
@@ -212,13 +249,31 @@ void compiler_reset();
 // The whole program: command line, compilation, final file. Returns the exit status.
 int brelvik_main(int argc, char** argv);
 
+// ---------------------------------------------------------------- runtime files
+// Directory of the running program: the target of `self_link` (/proc/self/exe)
+// when it exists, else argv[0], looked up in `search_path` (PATH) when it has
+// no directory part. Empty when it cannot be told.
+std::string program_directory(const std::string& self_link, const std::string& argv0, const std::string& search_path);
+// Where a runtime file is looked for, in order: "" (the current directory),
+// then share/brelvik/runtime beside an installed program, the source tree's
+// runtime/ for a build directory inside it, and runtime/ beside the program.
+std::vector<std::string> runtime_places(const std::string& program_dir);
+std::string runtime_path(const std::string& place, const std::string& name);
+
 // ---------------------------------------------------------------- line loop
 void compile_basic();                       // reads brv.input to its end
-bool read_source_file(const std::string& file_name, SourceFile& file);
+// Reads a whole source file (at most files::max_input_bytes); with
+// `regular_only` anything but a regular file is refused unopened.
+files::ReadResult read_source_file(const std::string& file_name, SourceFile& file, bool regular_only);
 // Next line of at most LINE_READ_LIMIT characters, its line end included.
 bool read_source_line(SourceFile& file, std::string& text);
-void emit_error(const std::string& message);
-void emit_warning(const std::string& message);
+void emit_error(std::string_view message);
+void emit_warning(std::string_view message);
+// An error at an earlier line of some file, reported as if it were being read.
+void emit_error_at(std::string_view message, int line, const std::string& file);
+// Reports `message` and skips the rest of the line: what follows in it, and
+// every message it would give, would only stem from the cut.
+void abandon_line(std::string_view message);
 
 // ---------------------------------------------------------------- lexer
 void get_lex();
@@ -260,6 +315,11 @@ MacroRecord* macro_search(const std::string& name);
 MacroRecord* macro_add(const std::string& name);
 // The label record of a jump target: found, or added when absent.
 LabelRecord* label_find_or_add(const std::string& name);
+// The same for a use of a label (jumped to, called, read or pointed at): the
+// first use is remembered, so that a label no line defines is reported there.
+LabelRecord* label_use(const std::string& name);
+// After the last line: every label used but never defined is an error at its first use.
+void report_undefined_labels();
 // A name beginning with '#' holds 16 bits, every other name 8.
 bool is_16_bit_name(const std::string& name);
 // The variable record of `name`: found, or added (type bits by the name) when
@@ -268,13 +328,18 @@ bool is_16_bit_name(const std::string& name);
 LabelRecord* variable_find_or_add(const std::string& name);
 
 // ---------------------------------------------------------------- output writer
-void z80_label(const std::string& label);
-void z80_noop(const std::string& mnemonic);
-void z80_1op(const std::string& mnemonic, const std::string& operand);
-void z80_2op(const std::string& mnemonic, const std::string& operand1, const std::string& operand2);
+// Operands are views: a literal passed in builds no string, which keeps the
+// frames of the recursive code generators small.
+void z80_label(std::string_view label);
+void z80_noop(std::string_view mnemonic);
+void z80_1op(std::string_view mnemonic, std::string_view operand);
+void z80_2op(std::string_view mnemonic, std::string_view operand1, std::string_view operand2);
 void z80_empty();
-// Raw text into the output (data lines, ASM text); no register tracking.
+// Raw text into the output (data lines); no register tracking.
 void output_write(const std::string& text);
+// ASM text: written raw, and its label field and local labels noted, since
+// zorvex scopes a local label (.name) by the last label field.
+void output_asm_text(const std::string& text);
 
 // ---------------------------------------------------------------- MSX header guard
 // Before the statements of a line: a guard when the line starts with code.
@@ -315,8 +380,16 @@ int compile_wend(int one_line);
 int compile_do(int one_line);
 int compile_loop(int one_line);
 int compile_exit(int one_line);
-// Frees the records of blocks still open at the end of the source (no message).
+// Reports every block (and PROCEDURE) still open at the end of the source, at
+// the line that opened it, and frees their records.
+void report_open_blocks();
+// Frees the records of open blocks without a message.
 void release_open_blocks();
+// Opens a block at the current line.
+void push_block(LoopRecord block);
+// The same for a block made of its kind and labels only (kept out of the
+// frames of statements that recurse, such as a one-line IF).
+void open_block(int kind, int label_top, int label_exit);
 
 // Statement entry points of the data, video, sound, bank and DEF FN statements.
 // Each is called with its keyword as the current token and leaves the first
@@ -350,6 +423,9 @@ bool compile_def();
 int replace_macro();
 // Closes the bank being written (fill and identifying byte).
 void bank_finish();
+// After the last line: $FF fills of every ROM bank no BANK n wrote, so the
+// image has the size BANK ROM declared.
+std::string bank_unused_fills();
 // What BANK SELECT n hands the mapper: the masked bank number on SG-1000 and
 // MSX, the low byte of the selector address on the ColecoVision targets.
 int bank_select_value(int bank);

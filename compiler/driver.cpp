@@ -2,24 +2,30 @@
 // assembly file with equates, runtime prologue, generated code, epilogue and
 // storage lines, followed by the RAM report.
 #include "brelvik.h"
+#include "file_checks.h"
+#include "safe_output.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 
 namespace {
 
 const char* const version_text = "v1.0";
 const char* const marker_text = ";BRELVIK MARK DON'T CHANGE";
+const char* const prologue_name = "brelvik_prologue.asm";
+const char* const epilogue_name = "brelvik_epilogue.asm";
 
 void print_usage()
 {
     std::fputs("Usage:\n"
                "\n"
-               "    brelvik [--sg1000] [--msx] [--sgm] input.bas output.asm\n"
+               "    brelvik [--sg1000] [--msx] [--sgm] [--debug] input.bas output.asm\n"
                "\n"
                "    By default, it will create assembler files for Colecovision,\n"
                "    the options allow to compile for Sega SG-1000, MSX,\n"
                "    and the Super Game Module for Colecovision.\n"
+               "    --debug (or -g) marks every source line for debuggers.\n"
                "\n"
                "    It will return a zero error code if compilation was\n"
                "    successful, or non-zero otherwise.\n"
@@ -27,11 +33,16 @@ void print_usage()
                stderr);
 }
 
-// Target selected by a first argument, or -1 when it is no option.
-int target_option(const std::string& argument)
+constexpr int OPTION_NONE = -1;    // not an option: the first file name
+constexpr int OPTION_DEBUG = 4;    // beside the targets 1 to 3
+
+// What a command-line word selects; letters of the long forms in any case.
+int option_of(const std::string& argument)
 {
+    if (argument == "-g")
+        return OPTION_DEBUG;
     if (argument.size() < 2 || argument[0] != '-' || argument[1] != '-')
-        return -1;
+        return OPTION_NONE;
     std::string word;
     for (std::size_t i = 2; i < argument.size(); i++) {
         char c = argument[i];
@@ -43,7 +54,9 @@ int target_option(const std::string& argument)
         return 2;
     if (word == "sgm")
         return 3;
-    return -1;
+    if (word == "debug")
+        return OPTION_DEBUG;
+    return OPTION_NONE;
 }
 
 bool is_space(int c)
@@ -113,41 +126,15 @@ int available_ram()
     return base - (brv.music_used ? 243 : 210);
 }
 
-int compile_program(const std::string& source_name, const std::string& output_name)
+// The file table of -g: one comment line per source file, in reading order.
+void write_file_table(std::string& out)
 {
-    brv.current_file = source_name;
-    brv.err_code = 0;
-    SourceFile source;
-    if (!read_source_file(source_name, source)) {
-        std::fprintf(stderr, "Couldn't open '%s' source file.\n", source_name.c_str());
-        return 2;
-    }
-    brv.bank_switching = 0;
-    brv.inside_proc = nullptr;
-    brv.frame_drive = nullptr;
-    brv.input = &source;
-    compile_basic();
-    brv.input = nullptr;
-    release_open_blocks();
-    header_guard_finish();
-    if (brv.bank_switching) {
-        bank_finish();
-        write_music_banks();
-    }
+    for (std::size_t i = 0; i < brv.files_read.size(); i++)
+        out += ";BRELVIK FILE " + std::to_string(i + 1) + " " + brv.files_read[i] + "\n";
+}
 
-    std::FILE* file = std::fopen(output_name.c_str(), "wb");
-    if (file == nullptr) {
-        std::fprintf(stderr, "Couldn't open '%s' output file.\n", output_name.c_str());
-        return 2;
-    }
-    // A missing runtime file leaves no half-written output behind.
-    auto fail = [&](const char* message) {
-        std::fclose(file);
-        std::remove(output_name.c_str());
-        std::fprintf(stderr, "%s\n", message);
-        return 2;
-    };
-    std::string out;
+void write_equates(std::string& out)
+{
     bool coleco = brv.machine == 0 || brv.machine == 3;
     out += "COLECO:\tequ " + std::to_string(coleco ? 1 : 0) + "\n";
     out += "SG1000:\tequ " + std::to_string(brv.machine == 1 ? 1 : 0) + "\n";
@@ -161,22 +148,135 @@ int compile_program(const std::string& source_name, const std::string& output_na
         std::snprintf(forg, sizeof forg, "\tforg $%05x\n", coleco ? (brv.bank_rom_size - 16) * 1024 : 0);
         out += forg;
     }
+}
+
+// A runtime file from the first place that has it; the places looked in are
+// listed when none does.
+bool find_runtime_file(const char* name, const std::vector<std::string>& places, std::string& path)
+{
+    for (const std::string& place : places) {
+        path = runtime_path(place, name);
+        files::Kind kind = files::kind_of(path);
+        if (kind != files::Kind::missing && kind != files::Kind::directory)
+            return true;
+    }
+    std::fprintf(stderr, "Unable to open %s.\n", name);
+    std::string where = "the current directory";
+    for (std::size_t i = 1; i < places.size(); i++)
+        where += (i + 1 == places.size() ? " and " : ", ") + places[i];
+    std::fprintf(stderr, "Looked for it in %s.\n", where.c_str());
+    return false;
+}
+
+// The input that writing `output` would destroy, or null. Only a regular file
+// can be destroyed: a terminal read and written is no harm.
+const std::string* overwritten_input(const std::string& output, const std::vector<std::string>& inputs)
+{
+    for (const std::string& input : inputs)
+        if (files::kind_of(input) == files::Kind::regular && files::same_file(output, input))
+            return &input;
+    return nullptr;
+}
+
+bool refuse_overwrite(const std::string& output, const std::vector<std::string>& inputs)
+{
+    const std::string* input = overwritten_input(output, inputs);
+    if (input == nullptr)
+        return false;
+    std::fprintf(stderr, "Output file '%s' is the input file '%s'.\n", output.c_str(), input->c_str());
+    return true;
+}
+
+int compile_program(const std::string& source_name, const std::string& output_name, const std::string& program_dir)
+{
+    brv.current_file = source_name;
+    brv.err_code = 0;
+    SourceFile source;
+    files::ReadResult read = read_source_file(source_name, source, false);
+    if (read == files::ReadResult::too_large) {
+        std::fprintf(stderr, "Source file '%s' is larger than 64 MB.\n", source_name.c_str());
+        return 2;
+    }
+    if (read != files::ReadResult::ok) {
+        std::fprintf(stderr, "Couldn't open '%s' source file.\n", source_name.c_str());
+        return 2;
+    }
+    if (refuse_overwrite(output_name, {source_name}))
+        return 2;
+    brv.bank_switching = 0;
+    brv.inside_proc = nullptr;
+    brv.frame_drive = nullptr;
+    brv.files_read.push_back(source_name);
+    brv.file_number = 1;
+    brv.input = &source;
+    compile_basic();
+    brv.input = nullptr;
+    report_open_blocks();
+    report_undefined_labels();
+    header_guard_finish();
+    if (brv.bank_switching) {
+        bank_finish();
+        write_music_banks();
+    }
+
+    // Every input is known now: none may be the output, and the runtime
+    // files must exist, before the output is touched. A failed run removes
+    // the output, so the inputs found are checked before that too.
+    std::vector<std::string> places = runtime_places(program_dir);
+    std::vector<std::string> inputs(brv.files_read.begin() + 1, brv.files_read.end());
+    if (refuse_overwrite(output_name, inputs))
+        return 2;
+    inputs.clear();
+    std::string prologue_path;
+    std::string epilogue_path;
+    bool found = find_runtime_file(prologue_name, places, prologue_path);
+    if (found)
+        inputs.push_back(prologue_path);
+    found = found && find_runtime_file(epilogue_name, places, epilogue_path);
+    if (found)
+        inputs.push_back(epilogue_path);
+    if (refuse_overwrite(output_name, inputs))
+        return 2;
+    if (!found) {
+        files::remove_failed_output(output_name);
+        return 2;
+    }
     SourceFile prologue;
-    if (!read_source_file("brelvik_prologue.asm", prologue))
-        return fail("Unable to open brelvik_prologue.asm.");
+    SourceFile epilogue;
+    for (auto [path, file] : {std::pair{&prologue_path, &prologue}, std::pair{&epilogue_path, &epilogue}}) {
+        if (read_source_file(*path, *file, false) != files::ReadResult::ok) {
+            std::fprintf(stderr, "Unable to open %s.\n", path->c_str());
+            files::remove_failed_output(output_name);
+            return 2;
+        }
+    }
+
+    std::string out;
+    if (brv.debug)
+        write_file_table(out);
+    write_equates(out);
     copy_prologue(prologue, out);
     out += brv.output;
+    if (brv.debug)
+        out += "brvcode_end:\n";  // the last line's code ends here, not at the epilogue's first byte
     brv.output.clear();
     brv.output.shrink_to_fit();
-    SourceFile epilogue;
-    if (!read_source_file("brelvik_epilogue.asm", epilogue))
-        return fail("Unable to open brelvik_epilogue.asm.");
     out += epilogue.data;
     end_line(out);
     int ram = write_storage(out);
-    bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
-    if (std::fclose(file) != 0 || !written) {
-        std::remove(output_name.c_str());
+    if (brv.bank_switching)
+        out += bank_unused_fills();
+
+    files::Output file;
+    bool written = files::open_output(file, output_name);
+    written = written && std::fwrite(out.data(), 1, out.size(), file.file) == out.size();
+    if (!written) {
+        files::abandon_output(file);
+    } else {
+        written = files::commit_output(file);
+    }
+    if (!written) {
+        files::remove_failed_output(output_name);
         std::fprintf(stderr, "Couldn't open '%s' output file.\n", output_name.c_str());
         return 2;
     }
@@ -201,17 +301,27 @@ int brelvik_main(int argc, char** argv)
         return 1;
     }
     try {
-        int target = target_option(argv[1]);
+        brv.machine = 0;
+        const char* target = nullptr;
         int first = 1;
-        if (target >= 0) {
-            brv.machine = target;
-            first = 2;
-        } else {
-            brv.machine = 0;
+        for (int option; first < argc && (option = option_of(argv[first])) != OPTION_NONE; first++) {
+            if (option == OPTION_DEBUG) {
+                brv.debug = true;
+                continue;
+            }
+            if (target != nullptr && option != brv.machine) {
+                std::fprintf(stderr, "Conflicting target options '%s' and '%s'.\n", target, argv[first]);
+                return 1;
+            }
+            target = argv[first];
+            brv.machine = option;
         }
-        std::string source_name = argv[first];
+        std::string source_name = first < argc ? argv[first] : "";
         std::string output_name = first + 1 < argc ? argv[first + 1] : "";
-        return compile_program(source_name, output_name);
+        const char* search_path = std::getenv("PATH");
+        std::string program_dir = program_directory("/proc/self/exe", argv[0] != nullptr ? argv[0] : "",
+                                                     search_path != nullptr ? search_path : "");
+        return compile_program(source_name, output_name, program_dir);
     } catch (const std::bad_alloc&) {
         std::fputs("Out of memory\n", stderr);
         return 1;

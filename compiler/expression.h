@@ -53,6 +53,7 @@ struct Node {
     Node *left;       // owned
     Node *right;      // owned
     LabelRecord *symbol; // not owned: variable, array or routine record
+    int depth;        // levels of the tree below and including this node (at most EXPRESSION_DEPTH_LIMIT + a few)
 };
 
 // Tree construction and folding.
@@ -75,6 +76,7 @@ std::string symbol_label(const LabelRecord *record);
 // Parsing.
 int evaluate_expression(int convert, int wanted, int false_label);
 Node *evaluate_level_0(int *type);
+Node *expression_rest(int *type);
 Node *evaluate_level_1(int *type);
 Node *evaluate_level_2(int *type);
 Node *evaluate_level_3(int *type);
@@ -85,6 +87,13 @@ Node *evaluate_level_7(int *type);
 Node *process_usr(int is_call);
 // Parses one expression into a tree of the size `wanted`.
 Node *evaluate_as(int wanted);
+// The same for the argument of a statement: a constant that does not fit in
+// 8 bits keeps its low byte with a warning (evaluate_expression with the
+// conversion flag 1 warns the same way).
+Node *evaluate_argument(int wanted);
+void warn_narrowed(const Node *tree, int type, int wanted);
+bool fits_8_bits(int value);
+void warn_8_bits(int value);
 
 // An indexed name, name(index), finds its storage by one of these rules.
 enum {

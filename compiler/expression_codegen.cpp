@@ -549,6 +549,8 @@ std::string node_get_label(Node *tree, int parenthesised)
 
 void node_generate(Node *tree, int false_label)
 {
+    if (brv.line_abandoned)     // the tree of a cut line is not worth its code
+        return;
     int kind = tree->kind;
     if (kind == NODE_STORE_8 || kind == NODE_STORE_16) {
         generate_store(tree);

@@ -146,63 +146,98 @@ Node *pos_primary()
     return node_create(NODE_SUB_16, 0, leaf(NODE_CURSOR), constant_16(6144));
 }
 
+// The functions of one argument in parentheses.
+const struct {
+    const char *function;
+    int kind;
+    int type;
+} one_argument[] = {
+    {"INP", NODE_INP, TYPE_8},   {"PEEK", NODE_PEEK_8, TYPE_8}, {"VPEEK", NODE_VPEEK, TYPE_8},
+    {"ABS", NODE_ABS, TYPE_16}, {"SGN", NODE_SGN, TYPE_16},
+};
+
+Node *read_leaf(int kind)
+{
+    get_lex();
+    return leaf(kind);
+}
+
+// The other built-in names, each with its type.
+const struct {
+    const char *name;
+    int type;
+    Node *(*parse)();
+} built_in[] = {
+    {"CONT", TYPE_8, [] { return controller(0); }},
+    {"CONT1", TYPE_8, [] { return controller(1); }},
+    {"CONT2", TYPE_8, [] { return controller(2); }},
+    {"MUSIC", TYPE_8, music_primary},
+    {"NTSC", TYPE_8, [] { return read_leaf(NODE_NTSC); }},
+    {"RANDOM", TYPE_16, random_primary},
+    {"FRAME", TYPE_16, [] { return read_leaf(NODE_FRAME); }},
+    {"USR", TYPE_16, [] {
+         get_lex();
+         return process_usr(0);
+     }},
+    {"VARPTR", TYPE_16, varptr_primary},
+    {"LEN", TYPE_16, len_primary},
+    {"POS", TYPE_16, pos_primary},
+};
+
+// A name that is a DEF FN use where it stands: built-in names come first.
+bool is_macro_use()
+{
+    if (brv.lex != LEX_NAME)
+        return false;
+    for (const auto &entry : one_argument)
+        if (brv.name == entry.function)
+            return false;
+    for (const auto &entry : built_in)
+        if (brv.name == entry.name)
+            return false;
+    return macro_search(brv.name) != nullptr;
+}
+
+// A DEF FN use: its text joins the rest of the expression in the token
+// stream. When the text begins with another use, the nested parse would
+// expand that one before anything else, so it is expanded here: chains of
+// macros do not deepen the stack.
+Node *macro_primary(int *type)
+{
+    while (replace_macro() == 0) {
+        if (is_macro_use())
+            continue;
+        if (brv.expansion_nesting >= EXPANSION_NESTING_LIMIT)
+            break;
+        brv.expansion_nesting++;
+        Node *tree = expression_rest(type);
+        brv.expansion_nesting--;
+        return tree;
+    }
+    if (brv.expansion_nesting >= EXPANSION_NESTING_LIMIT)
+        abandon_line("expression too complex");
+    *type = TYPE_8;
+    return constant_8(0);
+}
+
 Node *name_primary(int *type)
 {
-    static const struct {
-        const char *function;
-        int kind;
-        int type;
-    } one_argument[] = {
-        {"INP", NODE_INP, TYPE_8},   {"PEEK", NODE_PEEK_8, TYPE_8}, {"VPEEK", NODE_VPEEK, TYPE_8},
-        {"ABS", NODE_ABS, TYPE_16}, {"SGN", NODE_SGN, TYPE_16},
-    };
     for (const auto &entry : one_argument) {
         if (brv.name == entry.function) {
             *type = entry.type;
             return node_create(entry.kind, 0, function_argument(entry.function), nullptr);
         }
     }
+    for (const auto &entry : built_in) {
+        if (brv.name == entry.name) {
+            *type = entry.type;
+            return entry.parse();
+        }
+    }
+    if (is_macro_use())
+        return macro_primary(type);
 
     const std::string n = brv.name;
-    *type = TYPE_8;
-    if (n == "CONT")
-        return controller(0);
-    if (n == "CONT1")
-        return controller(1);
-    if (n == "CONT2")
-        return controller(2);
-    if (n == "MUSIC")
-        return music_primary();
-    if (n == "NTSC") {
-        get_lex();
-        return leaf(NODE_NTSC);
-    }
-    *type = TYPE_16;
-    if (n == "RANDOM")
-        return random_primary();
-    if (n == "FRAME") {
-        get_lex();
-        return leaf(NODE_FRAME);
-    }
-    if (n == "USR") {
-        get_lex();
-        return process_usr(0);
-    }
-    if (n == "VARPTR")
-        return varptr_primary();
-    if (n == "LEN")
-        return len_primary();
-    if (n == "POS")
-        return pos_primary();
-
-    if (macro_search(n) != nullptr) {
-        // The expansion joins the rest of the expression in the token stream.
-        if (replace_macro() == 0)
-            return evaluate_level_0(type);
-        *type = TYPE_8;
-        return constant_8(0);
-    }
-
     bool wide = is_16_bit_name(n);
     if (lex_sneak_peek() == '(') {
         *type = wide ? TYPE_16 : TYPE_8;
@@ -275,9 +310,26 @@ int mix_types(Node **a, int type_a, Node **b, int type_b)
     return extend_types(a, type_a, b, type_b);
 }
 
-Node *evaluate_level_0(int *type)
+// An expression without a nesting count: what a DEF FN use in an expression
+// continues with (its text joins the rest of the expression), counted apart.
+Node *expression_rest(int *type)
 {
     return binary_level(type, evaluate_level_1, [] { return name_operator("OR", NODE_OR_8); });
+}
+
+// Every expression inside another one (parentheses, arguments, indices)
+// starts here, so its nesting bounds the parser's recursion.
+Node *evaluate_level_0(int *type)
+{
+    if (brv.expression_nesting >= EXPRESSION_NESTING_LIMIT) {
+        abandon_line("expression too complex");
+        *type = TYPE_8;
+        return constant_8(0);
+    }
+    brv.expression_nesting++;
+    Node *tree = expression_rest(type);
+    brv.expression_nesting--;
+    return tree;
 }
 
 Node *evaluate_level_1(int *type)
@@ -374,9 +426,29 @@ Node *evaluate_level_7(int *type)
     }
 }
 
+namespace {
+
+// CALL and USR write the routine's name as it stands: a name of a register or
+// condition would be read by the assembler as that, not as a label.
+bool is_register_name(const std::string &name)
+{
+    static const char *const reserved[] = {
+        "A", "B", "C", "D", "E", "H", "L", "I", "R", "AF", "BC", "DE", "HL", "SP", "IX", "IY",
+        "IXH", "IXL", "IYH", "IYL", "NZ", "Z", "NC", "PO", "PE", "P", "M",
+    };
+    for (const char *word : reserved)
+        if (name == word)
+            return true;
+    return false;
+}
+
+} // namespace
+
 Node *process_usr(int is_call)
 {
-    lex_check(LEX_NAME, is_call ? "missing function name in CALL" : "missing function name in USR");
+    if (lex_check(LEX_NAME, is_call ? "missing function name in CALL" : "missing function name in USR")
+        && is_register_name(brv.name))
+        emit_error("routine name '" + brv.name + "' is a register or condition of the assembler");
     FunctionRecord *function = function_search(brv.name);
     if (function == nullptr)
         function = function_add(brv.name);
@@ -411,11 +483,11 @@ LabelRecord *indexed_record(const std::string &name, int rule)
         return record;
     }
     record = label_search(name);
-    if (record == nullptr)
-        record = label_add(name);
-    else if (rule == INDEX_READ && (record->flags & LABEL_VARIABLE) != 0)
+    if (record != nullptr && rule == INDEX_READ && (record->flags & LABEL_VARIABLE) != 0) {
         emit_error("using array but not defined");
-    return record;
+        return record;
+    }
+    return label_use(name);
 }
 
 Node *element_address(LabelRecord *record, Node *index, bool words)
@@ -436,10 +508,40 @@ Node *indexed_address(int rule)
     return element_address(record, index, words);
 }
 
+bool fits_8_bits(int value)
+{
+    // 65408 and up are the negative numbers that fit (-1 is 255).
+    int bits = value & 65535;
+    return bits <= 255 || bits >= 65408;
+}
+
+void warn_8_bits(int value)
+{
+    if (!fits_8_bits(value))
+        emit_warning("value " + std::to_string(value & 65535) + " does not fit in 8 bits, "
+                     + std::to_string(value & 255) + " is used");
+}
+
+void warn_narrowed(const Node *tree, int type, int wanted)
+{
+    if (type == TYPE_16 && wanted == TYPE_8 && tree->kind == NODE_CONST_16)
+        warn_8_bits(tree->value);
+}
+
+Node *evaluate_argument(int wanted)
+{
+    int type;
+    Node *tree = evaluate_level_0(&type);
+    warn_narrowed(tree, type, wanted);
+    return node_convert(tree, type, wanted);
+}
+
 int evaluate_expression(int convert, int wanted, int false_label)
 {
     int type;
     Node *tree = evaluate_level_0(&type);
+    if (convert == 1)
+        warn_narrowed(tree, type, wanted);
     if (convert != 0) {
         tree = node_convert(tree, type, wanted);
         type = wanted;

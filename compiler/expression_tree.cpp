@@ -37,6 +37,16 @@ Node *node_allocate(int kind, int value, Node *left, Node *right)
     created->left = left;
     created->right = right;
     created->symbol = nullptr;
+    int below = 0;
+    if (left != nullptr && left->depth > below)
+        below = left->depth;
+    if (right != nullptr && right->depth > below)
+        below = right->depth;
+    created->depth = below + 1;
+    // A chain such as X + X + ... is no nesting for the parser, but the tree
+    // is walked recursively by code generation and freeing.
+    if (created->depth > EXPRESSION_DEPTH_LIMIT && !brv.line_abandoned)
+        abandon_line("expression too complex");
     return created;
 }
 

@@ -3,9 +3,6 @@
 #include "brelvik.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -14,10 +11,50 @@ bool is_space(int c)
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
 }
 
-void report(const char* kind, const std::string& message)
+void report(const char* kind, std::string_view message)
 {
-    std::fprintf(stderr, "%s: %s at line %d (%s)\n", kind, message.c_str(), brv.current_line,
+    std::fprintf(stderr, "%s: %s at line %d (%s)\n", kind, std::string(message).c_str(), brv.current_line,
                  brv.current_file.c_str());
+}
+
+// The file named in brv.path, compiled in place. Messages name it while it is read.
+void read_include()
+{
+    SourceFile file;
+    files::ReadResult read = read_source_file(brv.path, file, true);
+    if (read == files::ReadResult::not_regular) {
+        emit_error("INCLUDE not successful: '" + brv.path + "' is not a regular file");
+        return;
+    }
+    if (read == files::ReadResult::too_large) {
+        emit_error("INCLUDE not successful: '" + brv.path + "' is larger than 64 MB");
+        return;
+    }
+    if (read != files::ReadResult::ok) {
+        emit_error("INCLUDE not successful");
+        return;
+    }
+    brv.include_files++;
+    brv.include_bytes += static_cast<long long>(file.data.size());
+    if (brv.include_files > INCLUDE_FILE_LIMIT || brv.include_bytes > INCLUDE_TEXT_LIMIT) {
+        emit_error("INCLUDE limit reached: more than 10000 files or 64 MB in one run");
+        brv.include_exhausted = 1;
+        brv.include_overflow = 1;
+        return;
+    }
+    std::string saved_file = brv.current_file;
+    int saved_number = brv.file_number;
+    brv.files_read.push_back(brv.path);
+    brv.file_number = static_cast<int>(brv.files_read.size());
+    brv.current_file = brv.path;
+    brv.include_depth++;
+    brv.input = &file;
+    compile_basic();
+    brv.include_depth--;
+    if (brv.include_depth == 0)
+        brv.include_overflow = 0;   // back in the main source: later INCLUDEs work again
+    brv.current_file = saved_file;
+    brv.file_number = saved_number;
 }
 
 void compile_include()
@@ -45,24 +82,31 @@ void compile_include()
     }
     brv.line_pos = pos;
 
-    SourceFile file;
     if (brv.include_depth >= INCLUDE_DEPTH_LIMIT) {
         emit_error("too many nested INCLUDE files");
         brv.include_overflow = 1;
-    } else if (read_source_file(brv.path, file)) {
-        brv.include_depth++;
-        brv.input = &file;
-        compile_basic();
-        brv.include_depth--;
-        if (brv.include_depth == 0)
-            brv.include_overflow = 0;   // back in the main source: later INCLUDEs work again
-    } else {
-        emit_error("INCLUDE not successful");
+    } else if (!brv.include_exhausted) {
+        read_include();
     }
 
     brv.input = saved_input;
     brv.current_line = saved_line;
     brv.lex = LEX_END;
+}
+
+// -g: a label per source line, after its echo and before its code. It is not
+// written while ASM text relies on local labels: a label field starts a new
+// local scope, so the marker would rename them. A line label closes that
+// scope, so the marker of a labelled line may follow its label.
+void write_line_marker()
+{
+    brv.line_marker_pending = brv.asm_locals_open;
+    if (brv.line_marker_pending)
+        return;
+    std::string marker = "brvline_" + std::to_string(brv.file_number) + "_" + std::to_string(brv.current_line);
+    if (brv.bank_started)
+        marker += "_b" + std::to_string(brv.bank_current);
+    output_write(marker + ":\n");
 }
 
 void compile_line()
@@ -72,11 +116,18 @@ void compile_line()
         if (brv.value == 0)
             brv.global_label = brv.name;
         line_label = label_find_or_add(brv.name);
-        if (line_label->flags & LABEL_DEFINED)
-            emit_error("already defined '" + brv.name + "' label");
-        line_label->flags |= LABEL_DEFINED;
-        line_label->bank = brv.bank_current;
-        z80_label("brv_" + brv.name);
+        if (line_label->flags & LABEL_VARIABLE) {
+            // Its storage line already defines brv_NAME: the label would be a second definition.
+            emit_error("label name '" + brv.name + "' already used as a variable");
+        } else {
+            if (line_label->flags & LABEL_DEFINED)
+                emit_error("already defined '" + brv.name + "' label");
+            line_label->flags |= LABEL_DEFINED;
+            line_label->bank = brv.bank_current;
+            z80_label("brv_" + brv.name);
+            if (brv.line_marker_pending)
+                write_line_marker();
+        }
         get_lex();
     }
     header_guard_line();
@@ -88,12 +139,16 @@ void compile_line()
                 emit_error("starting PROCEDURE without ENDing previous PROCEDURE");
             get_lex();
             brv.inside_proc = line_label;
+            brv.proc_line = brv.current_line;
+            brv.proc_file = brv.current_file;
+            brv.proc_order = brv.lines_read;
         } else if (brv.name == "END" && lex_sneak_peek() != 'I') {
             if (brv.inside_proc == nullptr)
                 emit_warning("END without PROCEDURE");
             get_lex();
             z80_noop("RET");
             brv.inside_proc = nullptr;
+            brv.proc_line = 0;
         } else if (brv.name == "INCLUDE") {
             compile_include();
         } else {
@@ -106,20 +161,10 @@ void compile_line()
 
 }  // namespace
 
-bool read_source_file(const std::string& file_name, SourceFile& file)
+files::ReadResult read_source_file(const std::string& file_name, SourceFile& file, bool regular_only)
 {
-    // A directory opens but reads as nothing: it would pass for an empty file.
-    std::error_code error;
-    if (std::filesystem::is_directory(file_name, error))
-        return false;
-    std::ifstream stream(file_name, std::ios::binary);
-    if (!stream)
-        return false;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    file.data = text.str();
     file.pos = 0;
-    return true;
+    return files::read_file(file_name, file.data, files::max_input_bytes, regular_only);
 }
 
 bool read_source_line(SourceFile& file, std::string& text)
@@ -135,15 +180,40 @@ bool read_source_line(SourceFile& file, std::string& text)
     return true;
 }
 
-void emit_error(const std::string& message)
+void emit_error(std::string_view message)
 {
+    if (brv.line_abandoned)
+        return;
     report("ERROR", message);
     brv.err_code = 1;
 }
 
-void emit_warning(const std::string& message)
+void emit_warning(std::string_view message)
 {
+    if (brv.line_abandoned)
+        return;
     report("Warning", message);
+}
+
+void emit_error_at(std::string_view message, int line, const std::string& file)
+{
+    int saved_line = brv.current_line;
+    std::string saved_file = brv.current_file;
+    brv.current_line = line;
+    brv.current_file = file;
+    emit_error(message);
+    brv.current_line = saved_line;
+    brv.current_file = saved_file;
+}
+
+void abandon_line(std::string_view message)
+{
+    emit_error(message);
+    brv.line_abandoned = true;
+    accumulated_clear();
+    brv.line_pos = brv.line_size;
+    brv.lex = LEX_END;
+    brv.name.clear();
 }
 
 void compile_basic()
@@ -154,12 +224,20 @@ void compile_basic()
     std::string text;
     while (!(brv.include_overflow && brv.include_depth > 0) && read_source_line(*brv.input, text)) {
         brv.current_line++;
+        brv.lines_read++;
         if (!text.empty() && text.back() == '\n')
             text.pop_back();
         if (!text.empty() && text.back() == '\r')
             text.pop_back();
         output_write("\t; " + text + "\n");
+        brv.line_marker_pending = false;
+        if (brv.debug)
+            write_line_marker();
         accumulated_clear();
+        brv.line_abandoned = false;
+        brv.expression_nesting = 0;
+        brv.expansion_nesting = 0;
+        brv.statement_nesting = 0;
         brv.line_expansions = 0;
         brv.line_expansion_tokens = 0;
         lex_start_line(text);

@@ -45,7 +45,9 @@ void close_block()
 
 void header_guard_line()
 {
-    if (brv.machine != 2)
+    // Its labels would start a new scope for the local labels (.name) that
+    // ASM text uses: the block goes on until the program's next label.
+    if (brv.machine != 2 || brv.asm_locals_open)
         return;
     if (brv.bank_switching) {   // the fixed bank ends at $7fff
         close_block();

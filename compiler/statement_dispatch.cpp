@@ -102,7 +102,9 @@ std::string local_label(int number)
     return "qz" + std::to_string(number);
 }
 
-void compile_statement(int one_line)
+namespace {
+
+void statement_loop(int one_line)
 {
     for (;;) {
         if (lex_check(LEX_NAME, "syntax error in statement")) {
@@ -116,6 +118,21 @@ void compile_statement(int one_line)
             return;
         get_lex();
     }
+}
+
+}  // namespace
+
+void compile_statement(int one_line)
+{
+    // A one-line IF and a DEF FN statement compile the rest of the line in a
+    // nested call: the nesting bounds that recursion.
+    if (brv.statement_nesting >= STATEMENT_NESTING_LIMIT) {
+        abandon_line("statements nested too deeply in one line");
+        return;
+    }
+    brv.statement_nesting++;
+    statement_loop(one_line);
+    brv.statement_nesting--;
 }
 
 bool compile_assignment(int mode)
@@ -152,7 +169,7 @@ int compile_jump(const char* mnemonic, const char* message)
     get_lex();
     if (!lex_check(LEX_NAME, message))
         return FLOW_NEXT;
-    label_find_or_add(brv.name);
+    label_use(brv.name);
     z80_1op(mnemonic, "brv_" + brv.name);
     get_lex();
     return FLOW_NEXT;
@@ -168,7 +185,7 @@ void compile_on_frame()
         return;
     if (brv.frame_drive != nullptr)
         emit_error("More than one ON FRAME GOSUB");
-    brv.frame_drive = label_find_or_add(brv.name);
+    brv.frame_drive = label_use(brv.name);
     get_lex();
 }
 
@@ -210,7 +227,7 @@ int compile_on(int)
     for (;;) {
         LabelRecord* entry = nullptr;
         if (brv.lex == LEX_NAME) {
-            entry = label_find_or_add(brv.name);
+            entry = label_use(brv.name);
             get_lex();
         }
         if (entries.size() == 256) {

@@ -126,10 +126,15 @@ bool compile_const()
     if (!lex_expect(LEX_EQUAL, "required '=' for constant assignment"))
         return false;
     int value = 0;
-    if (constant_expression(&value))
-        record->value = value;
-    else
+    if (!constant_expression(&value)) {
         emit_error("not a constant expression in CONST");
+        return false;
+    }
+    record->value = value;
+    // Only a name with # reads as 16 bits.
+    if (!is_16_bit_name(record->name) && !fits_8_bits(value))
+        emit_warning("constant '" + record->name + "' has no # and reads as " + std::to_string(value & 255)
+                     + ", not " + std::to_string(value & 65535));
     return false;
 }
 
@@ -150,6 +155,8 @@ bool compile_data()
             int value = 0;
             if (!constant_expression(&value))
                 emit_error("not a constant expression in CONST");
+            else if (bytes)
+                warn_8_bits(value);
             output_write(bytes ? "\tDB " + hex_byte(value) + "\n" : "\tDW " + hex_word(value) + "\n");
         }
         if (brv.lex != LEX_COMMA)
@@ -180,7 +187,7 @@ bool compile_restore()
     get_lex();
     if (!lex_check(LEX_NAME, "bad syntax for RESTORE"))
         return false;
-    label_find_or_add(brv.name);
+    label_use(brv.name);
     z80_2op("LD", "HL", "brv_" + brv.name);
     z80_2op("LD", "(read_pointer)", "HL");
     get_lex();
@@ -288,6 +295,28 @@ std::string asm_text_from_tokens()
 
 }  // namespace
 
+namespace {
+
+// ASM text whose label field is brv_NAME defines the BASIC label NAME (the
+// assembler compares names without regard to case).
+void define_asm_label(const std::string& text)
+{
+    std::size_t start = text.find_first_not_of(" \t\v\f\r\n");
+    if (start == std::string::npos)
+        return;
+    std::size_t end = text.find_first_of(" \t\v\f\r\n;", start);
+    std::string word = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (word.size() < 6 || word.back() != ':')
+        return;
+    std::string name;
+    for (char c : word.substr(0, word.size() - 1))
+        name += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    if (name.compare(0, 4, "BRV_") == 0)
+        label_find_or_add(name.substr(4))->flags |= LABEL_DEFINED;
+}
+
+}  // namespace
+
 bool compile_asm()
 {
     std::string pending = brv.accumulated.empty() ? "" : asm_text_from_tokens();
@@ -309,7 +338,8 @@ bool compile_asm()
     std::string rest = line.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(size - start));
     if (!pending.empty())   // the source text after the macro's use follows its words
         rest = pending + (word < size ? line.substr(static_cast<std::size_t>(brv.line_pos)) : "");
-    output_write(rest + "\n");
+    output_asm_text(rest + "\n");
+    define_asm_label(rest);
     brv.line_pos = size;
     brv.lex = LEX_END;
     // The text may change any register.

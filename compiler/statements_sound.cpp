@@ -142,7 +142,7 @@ bool compile_play()
         z80_2op("LD", "A", std::to_string(mode));
         z80_2op("LD", "(music_mode)", "A");
     } else {
-        LabelRecord* label = label_find_or_add(brv.name);
+        LabelRecord* label = label_use(brv.name);
         if (brv.bank_switching) {
             // The player maps the music's bank while it reads; the label may
             // lie further on, so its bank comes from an equate at the end.

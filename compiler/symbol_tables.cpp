@@ -56,6 +56,24 @@ LabelRecord* label_find_or_add(const std::string& name)
     return label != nullptr ? label : label_add(name);
 }
 
+LabelRecord* label_use(const std::string& name)
+{
+    LabelRecord* label = label_find_or_add(name);
+    if (label->used_line == 0) {
+        label->used_line = brv.current_line;
+        label->used_file = brv.current_file;
+        brv.used_labels.push_back(label);
+    }
+    return label;
+}
+
+void report_undefined_labels()
+{
+    for (const LabelRecord* label : brv.used_labels)
+        if (!(label->flags & LABEL_DEFINED))
+            emit_error_at("undefined label '" + label->name + "'", label->used_line, label->used_file);
+}
+
 bool is_16_bit_name(const std::string& name)
 {
     return !name.empty() && name[0] == '#';

@@ -9,10 +9,10 @@ namespace {
 
 void forget_a() { brv.z80_a_content.clear(); }
 void forget_hl() { brv.z80_hl_content.clear(); }
-bool starts_with_digit(const std::string& s) { return !s.empty() && s[0] >= '0' && s[0] <= '9'; }
-bool starts_with_paren(const std::string& s) { return !s.empty() && s[0] == '('; }
+bool starts_with_digit(std::string_view s) { return !s.empty() && s[0] >= '0' && s[0] <= '9'; }
+bool starts_with_paren(std::string_view s) { return !s.empty() && s[0] == '('; }
 
-void track_load(const std::string& target, const std::string& source)
+void track_load(std::string_view target, std::string_view source)
 {
     if (target == "L" || target == "H")
         forget_hl();
@@ -44,15 +44,38 @@ void output_write(const std::string& text)
     brv.output += text;
 }
 
-void z80_label(const std::string& label)
+void output_asm_text(const std::string& text)
 {
+    output_write(text);
+    std::size_t pos = text.find_first_not_of(" \t\v\f\r\n");
+    if (pos == std::string::npos)
+        return;
+    std::size_t end = text.find_first_of(" \t\v\f\r\n;", pos);
+    std::string word = text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+    if (word.size() > 1 && word.back() == ':' && word[0] != '.')
+        brv.asm_locals_open = false;
+    // Any period outside a string and the comment may be a local label.
+    bool quoted = false;
+    for (char c : text) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && c == ';')
+            break;
+        else if (!quoted && c == '.')
+            brv.asm_locals_open = true;
+    }
+}
+
+void z80_label(std::string_view label)
+{
+    brv.asm_locals_open = false;
     brv.output += label;
     brv.output += ":\n";
     forget_a();
     forget_hl();
 }
 
-void z80_noop(const std::string& mnemonic)
+void z80_noop(std::string_view mnemonic)
 {
     brv.output += '\t';
     brv.output += mnemonic;
@@ -61,14 +84,14 @@ void z80_noop(const std::string& mnemonic)
     forget_hl();
 }
 
-void z80_1op(const std::string& mnemonic, const std::string& operand)
+void z80_1op(std::string_view mnemonic, std::string_view operand)
 {
     brv.output += '\t';
     brv.output += mnemonic;
     brv.output += ' ';
     brv.output += operand;
     brv.output += '\n';
-    const std::string& m = mnemonic;
+    std::string_view m = mnemonic;
     if (m == "PUSH" || m == "CP" || m == "DW" || m == "ORG" || m == "FORG") {
     } else if (m == "POP") {
         if (operand == "AF")
@@ -92,13 +115,13 @@ void z80_1op(const std::string& mnemonic, const std::string& operand)
         else if (operand == "A" || operand == "(HL)")
             forget_a();
     } else {
-        std::fprintf(stderr, "z80_1op: not found mnemonic %s\n", mnemonic.c_str());
+        std::fprintf(stderr, "z80_1op: not found mnemonic %s\n", std::string(mnemonic).c_str());
     }
 }
 
-void z80_2op(const std::string& mnemonic, const std::string& operand1, const std::string& operand2)
+void z80_2op(std::string_view mnemonic, std::string_view operand1, std::string_view operand2)
 {
-    const std::string& m = mnemonic;
+    std::string_view m = mnemonic;
     if (m == "LD") {
         if (operand1 == "A" && !brv.z80_a_content.empty() && operand2 == brv.z80_a_content)
             return;
@@ -125,7 +148,7 @@ void z80_2op(const std::string& mnemonic, const std::string& operand1, const std
     } else if (m == "LD") {
         track_load(operand1, operand2);
     } else {
-        std::fprintf(stderr, "z80_2op: not found mnemonic %s\n", mnemonic.c_str());
+        std::fprintf(stderr, "z80_2op: not found mnemonic %s\n", std::string(mnemonic).c_str());
     }
 }
 

@@ -2,10 +2,14 @@
 #include <cctype>
 #include <cstring>
 #include <algorithm>
+#include <filesystem>
 #include <new>
+#include <system_error>
 #include <thread>
 
+#include "file_checks.h"
 #include "mosalo.h"
+#include "safe_output.h"
 
 namespace mosalo {
 
@@ -192,7 +196,23 @@ static uint32_t read32(const uint8_t *p)
     return p[0] | p[1] << 8 | p[2] << 16 | (uint32_t)p[3] << 24;
 }
 
-// Checks the headers; returns 0 or the exit code after writing the message.
+// Whole cells only; returns 0 or the exit code after writing the message.
+static int check_size()
+{
+    if (st.size_x % 8 != 0) {
+        std::fprintf(stderr, "The input file doesn't measure a multiple of 8 in X size (it's %d pixels)\n",
+                     st.size_x);
+        return 3;
+    }
+    if (st.size_y % 8 != 0) {
+        std::fprintf(stderr, "The input file doesn't measure a multiple of 8 in Y size (it's %d pixels)\n",
+                     st.size_y);
+        return 3;
+    }
+    return 0;
+}
+
+// Checks the BMP headers; returns 0 or the exit code after writing the message.
 static int check_header(const uint8_t *h, int &bits, bool &top_down)
 {
     if (h[0] != 'B' || h[1] != 'M') {
@@ -218,16 +238,8 @@ static int check_header(const uint8_t *h, int &bits, bool &top_down)
     int height = (int16_t)read16(h + 22);
     top_down = height < 0;
     st.size_y = top_down ? -height : height;
-    if (st.size_x % 8 != 0) {
-        std::fprintf(stderr, "The input file doesn't measure a multiple of 8 in X size (it's %d pixels)\n",
-                     st.size_x);
-        return 3;
-    }
-    if (st.size_y % 8 != 0) {
-        std::fprintf(stderr, "The input file doesn't measure a multiple of 8 in Y size (it's %d pixels)\n",
-                     st.size_y);
-        return 3;
-    }
+    if (int code = check_size())
+        return code;
     if (st.size_x == 0 || st.size_y == 0) {
         std::fprintf(stderr, "There's a weird BMP file in the input. I'm scared...\n");
         return 3;
@@ -235,19 +247,36 @@ static int check_header(const uint8_t *h, int &bits, bool &top_down)
     return 0;
 }
 
+static long file_size(FILE *in)
+{
+    if (std::fseek(in, 0, SEEK_END) != 0)
+        return -1;
+    return std::ftell(in);
+}
+
 // The file holds every row the header promises: checked before memory for
 // the picture is taken, so a small file cannot claim gigabytes.
 static bool pixel_data_present(FILE *in, const uint8_t *header, int bits)
 {
-    if (std::fseek(in, 0, SEEK_END) != 0)
-        return false;
-    long size = std::ftell(in);
+    long size = file_size(in);
     unsigned long long need = read32(header + 10) + (unsigned long long)st.size_x * st.size_y * (bits / 8);
     return size >= 0 && (unsigned long long)size >= need;
 }
 
+// The 256-entry palette of an 8-bit file follows the info header, whose size the file
+// declares (40 bytes, or 108 and 124 for the V4 and V5 headers); a smaller size is read as 40.
+static bool read_palette(FILE *in, const uint8_t *header, uint8_t *palette)
+{
+    unsigned long long info = read32(header + 14);
+    unsigned long long at = 14 + (info < 40 ? 40 : info);
+    long size = file_size(in);
+    return size >= 0 && at + 1024 <= (unsigned long long)size && std::fseek(in, (long)at, SEEK_SET) == 0 &&
+           std::fread(palette, 1, 1024, in) == 1024;
+}
+
 // Reads the pixel array into `pixels` (blue, green, red per pixel, rows top to bottom, unflipped).
-static bool read_pixels(FILE *in, const uint8_t *header, int bits, bool top_down, std::vector<uint8_t> &pixels)
+static bool read_pixels(FILE *in, const uint8_t *header, const uint8_t *palette, int bits, bool top_down,
+                        std::vector<uint8_t> &pixels)
 {
     if (std::fseek(in, (long)read32(header + 10), SEEK_SET) != 0)
         return false;
@@ -259,32 +288,152 @@ static bool read_pixels(FILE *in, const uint8_t *header, int bits, bool top_down
             return false;
         uint8_t *out = &pixels[(size_t)r * st.size_x * 3];
         for (int c = 0; c < st.size_x; c++) {
-            const uint8_t *p = bits == 8 ? header + 54 + 4 * row[c] : &row[(size_t)c * bytes];
+            const uint8_t *p = bits == 8 ? palette + 4 * row[c] : &row[(size_t)c * bytes];
             std::memcpy(out + 3 * c, p, 3);
         }
     }
     return true;
 }
 
+static const char *const truncated_pixels = "The input file is truncated: its pixel data ends early\n";
+
+// A BMP file: returns 0 or the exit code after writing the message.
+static int read_bmp(FILE *in, const uint8_t *header, std::vector<uint8_t> &pixels)
+{
+    int bits = 0;
+    bool top_down = false;
+    if (int code = check_header(header, bits, top_down))
+        return code;
+    uint8_t palette[1024];
+    if (bits == 8 && !read_palette(in, header, palette)) {
+        std::fprintf(stderr, "The input file is truncated: its palette ends early\n");
+        return 3;
+    }
+    if (picture_allocatable() && !pixel_data_present(in, header, bits)) {
+        std::fputs(truncated_pixels, stderr);
+        return 3;
+    }
+    if (!allocate_picture(pixels)) {
+        std::fprintf(stderr, "Unable to allocate memory for bitmap\n");
+        return 3;
+    }
+    if (!read_pixels(in, header, palette, bits, top_down, pixels)) {
+        std::fputs(truncated_pixels, stderr);
+        return 3;
+    }
+    return 0;
+}
+
+// A pixel below half opacity is transparent: it takes colour 0 whatever its colour
+// values; any other pixel is read as opaque.
+constexpr int opaque_alpha = 128;
+
+// A PNG file: the whole file is decoded once to check it before memory for its
+// pixels is taken, then read. Returns 0 or the exit code after writing the message.
+static int read_png_picture(FILE *in, std::vector<uint8_t> &pixels, std::vector<uint8_t> &clear)
+{
+    std::string why;
+    bool ok = png_header(in, st.size_x, st.size_y, why);
+    if (ok) {
+        if (int code = check_size())
+            return code;
+        if (!picture_allocatable()) {
+            std::fprintf(stderr, "Unable to allocate memory for bitmap\n");
+            return 3;
+        }
+        ok = png_pixels(in, nullptr, why);
+    }
+    std::vector<uint8_t> bgra;
+    if (ok) {
+        if (!allocate_picture(pixels)) {
+            std::fprintf(stderr, "Unable to allocate memory for bitmap\n");
+            return 3;
+        }
+        try {
+            bgra.assign(pixels.size() / 3 * 4, 0);
+        } catch (const std::bad_alloc &) {
+            std::fprintf(stderr, "Unable to allocate memory for bitmap\n");
+            return 3;
+        }
+        ok = png_pixels(in, bgra.data(), why);
+    }
+    if (!ok) {
+        std::fprintf(stderr, "The input PNG file cannot be read: %s\n", why.c_str());
+        return 3;
+    }
+    size_t n = pixels.size() / 3;
+    bool any_clear = false;
+    for (size_t i = 0; i < n; i++) {
+        std::memcpy(&pixels[3 * i], &bgra[4 * i], 3);
+        any_clear |= bgra[4 * i + 3] < opaque_alpha;
+    }
+    if (any_clear) {
+        clear.assign(n, 0);
+        for (size_t i = 0; i < n; i++)
+            clear[i] = bgra[4 * i + 3] < opaque_alpha;
+    }
+    return 0;
+}
+
 // Palette indices of every pixel, then the flips.
-static void convert_pixels(const std::vector<uint8_t> &pixels)
+static void convert_pixels(const std::vector<uint8_t> &pixels, const std::vector<uint8_t> &clear)
 {
     size_t n = (size_t)st.size_x * st.size_y;
     std::vector<uint8_t> index(n);
+    const uint8_t *transparent = clear.empty() ? nullptr : clear.data();
     if (st.opt.photo) {
         unsigned hw = std::thread::hardware_concurrency();
-        photo_picture(pixels.data(), st.opt.photo, index.data(), hw ? (int)std::min(hw, 8u) : 4);
+        photo_picture(pixels.data(), st.opt.photo, index.data(), hw ? (int)std::min(hw, 8u) : 4, transparent);
     } else {
         for (size_t i = 0; i < n; i++)
-            index[i] = (uint8_t)nearest_color(&pixels[3 * i]);
+            index[i] = (uint8_t)(transparent && transparent[i] ? replace_color(0) : nearest_color(&pixels[3 * i]));
     }
+    if (transparent)
+        st.clear.assign(n, 0);
     for (int r = 0; r < st.size_y; r++) {
         int y = st.opt.flip_y ? st.size_y - 1 - r : r;
         for (int c = 0; c < st.size_x; c++) {
             int x = st.opt.flip_x ? st.size_x - 1 - c : c;
-            st.source[(size_t)y * st.size_x + x] = index[(size_t)r * st.size_x + c];
+            size_t from = (size_t)r * st.size_x + c, to = (size_t)y * st.size_x + x;
+            st.source[to] = index[from];
+            if (transparent)
+                st.clear[to] = transparent[from];
         }
     }
+}
+
+// Two names for one file: hard and symbolic links count, and two outputs that
+// do not exist yet collide when their paths lead to the same place.
+static bool same_output(const std::string &a, const std::string &b)
+{
+    if (files::same_file(a, b))
+        return true;
+    namespace fs = std::filesystem;
+    std::error_code ea, eb;
+    fs::path pa = fs::weakly_canonical(fs::absolute(a, ea), ea);
+    fs::path pb = fs::weakly_canonical(fs::absolute(b, eb), eb);
+    return !ea && !eb && pa == pb;
+}
+
+// An output that is the input, or both outputs in one file, would destroy one of them:
+// refused before anything is read or written.
+static bool names_apart(const char *input, const char *output)
+{
+    const std::string &result = st.opt.result_path;
+    bool with_result = st.opt.result_image;
+    if (output && files::same_file(input, output)) {
+        std::fprintf(stderr, "The output file '%s' is the input file\n", output);
+        return false;
+    }
+    if (with_result && files::same_file(input, result)) {
+        std::fprintf(stderr, "The result image '%s' is the input file\n", result.c_str());
+        return false;
+    }
+    if (with_result && output && same_output(result, output)) {
+        std::fprintf(stderr, "The result image '%s' is the output file\n", result.c_str());
+        return false;
+    }
+    return true;
 }
 
 int mosalo_main(int argc, char **argv)
@@ -302,70 +451,71 @@ int mosalo_main(int argc, char **argv)
         return 2;
     }
     const char *input_name = argv[arg++];
+    const char *output_name = arg < argc ? argv[arg] : nullptr;
     std::printf("Processing: %s\n", input_name);
     std::fflush(stdout);
-    FILE *in = std::fopen(input_name, "rb");
+    if (!names_apart(input_name, output_name))
+        return 2;
+    // A failed run leaves no stale output under the output's name.
+    auto fail = [&](int code) {
+        if (output_name)
+            files::remove_failed_output(output_name);
+        return code;
+    };
+    files::Kind kind = files::kind_of(input_name);
+    if (kind != files::Kind::missing && kind != files::Kind::regular) {
+        std::fprintf(stderr, "The input file is not a regular file\n");
+        return fail(2);
+    }
+    FILE *in = kind == files::Kind::regular ? std::fopen(input_name, "rb") : nullptr;
     if (!in) {
         std::fprintf(stderr, "Missing input file\n");
-        return 2;
+        return fail(2);
     }
-    uint8_t header[1078] = {};
+    uint8_t header[54] = {};
     size_t got = std::fread(header, 1, sizeof header, in);
-    (void)got;  // a small file simply has no palette after its headers
-    int bits = 0;
-    bool top_down = false;
-    if (int code = check_header(header, bits, top_down)) {
-        std::fclose(in);
-        return code;
-    }
-    if (picture_allocatable() && !pixel_data_present(in, header, bits)) {
-        std::fclose(in);
-        std::fprintf(stderr, "The input file is truncated: its pixel data ends early\n");
-        return 3;
-    }
-    std::vector<uint8_t> pixels;
-    if (!allocate_picture(pixels)) {
-        std::fclose(in);
-        std::fprintf(stderr, "Unable to allocate memory for bitmap\n");
-        return 3;
-    }
-    if (!read_pixels(in, header, bits, top_down, pixels)) {
-        std::fclose(in);
-        std::fprintf(stderr, "The input file is truncated: its pixel data ends early\n");
-        return 3;
-    }
+    std::vector<uint8_t> pixels, clear;
+    int code = png_signature(header, got) ? read_png_picture(in, pixels, clear) : read_bmp(in, header, pixels);
     std::fclose(in);
-    convert_pixels(pixels);
+    if (code)
+        return fail(code);
+    convert_pixels(pixels, clear);
     pixels = std::vector<uint8_t>();
+    clear = std::vector<uint8_t>();
 
     if (st.opt.magic && st.size_x == 256 && st.size_y == 192)
         magic_sprite_search();
     encode_stripes();
-    if (st.opt.result_image && !write_result_image(st.opt.result_path))
+    if (st.opt.result_image && !write_result_image(st.opt.result_path)) {
         std::fprintf(stderr, "Unable to write output file \"%s\"\n", st.opt.result_path.c_str());
+        files::remove_failed_output(st.opt.result_path);
+    }
 
-    if (arg >= argc) {
+    if (!output_name) {
         std::fprintf(stderr, "Missing output file name\n");
         return 2;
     }
-    const char *output_name = argv[arg++];
-    FILE *out = std::fopen(output_name, "w");
-    if (!out) {
+    arg++;
+    files::Output out;
+    if (!files::open_output(out, output_name)) {
         std::fprintf(stderr, "Couldn't open output file '%s'\n", output_name);
-        return 2;
+        return fail(2);
     }
     std::string label = arg < argc ? argv[arg] : "image";
     try {
-        write_output(out, label);
+        write_output(out.file, label);
     } catch (const std::bad_alloc &) {
-        std::fclose(out);
+        files::abandon_output(out);
         if (st.opt.sprite_mode && !st.opt.tiles)
             std::fprintf(stderr, "Error trying to generate sprites\n");
         else
             std::fprintf(stderr, "Out of memory while writing the output file\n");
-        return 1;
+        return fail(1);
     }
-    std::fclose(out);
+    if (!files::commit_output(out)) {
+        std::fprintf(stderr, "Error writing output file '%s'\n", output_name);
+        return fail(4);
+    }
     return 0;
 }
 

@@ -1,4 +1,4 @@
-// mosalo: BMP picture -> TMS9918 pattern, colour, tile and sprite tables.
+// mosalo: BMP or PNG picture -> TMS9918 pattern, colour, tile and sprite tables.
 // All process-wide state of the converter lives in `st` (see reset_state).
 #pragma once
 
@@ -45,6 +45,7 @@ struct State {
     std::vector<uint8_t> bitmap;     // pattern bytes
     std::vector<uint8_t> color;      // colour bytes
     std::vector<uint8_t> pattern;    // name table
+    std::vector<uint8_t> clear;      // 1: a transparent pixel (same layout as source); empty when none is
 
     // Tile reduction: one spare zero tile after the table for the overflow case.
     uint8_t bit[(max_tiles + 1) * 8] = {};
@@ -77,15 +78,30 @@ int replace_color(int index);
 int nearest_color(const uint8_t *bgr);
 // 8 pixels (24 bytes BGR) of the stripe at picture row r, first column c -> 8 indices.
 void photo_stripe(const uint8_t *pixels, int mode, int r, int c, uint8_t *out);
+// A stripe with transparent pixels (clear[k] set): they take colour 0, the others
+// the one colour 1-15 nearest to all of them.
+void photo_stripe_clear(const uint8_t *pixels, const uint8_t *clear, uint8_t *out);
 // Converts every stripe of `pixels` (rows top to bottom, size_x*size_y*3 bytes) into `out`
 // (indices, same layout), using several threads; the result does not depend on the count.
-void photo_picture(const uint8_t *pixels, int mode, uint8_t *out, int threads);
+// `clear`, when given, flags the transparent pixels in the same layout.
+void photo_picture(const uint8_t *pixels, int mode, uint8_t *out, int threads, const uint8_t *clear = nullptr);
 
 // ---- stripes, tiles, result image ----
 void encode_stripes();
 void reduce_tiles();               // fills bit, col, pattern and next_tile
 int tile_count();
+// As a PNG when the name ends in .png, else as a 24-bit BMP.
 bool write_result_image(const std::string &path);
+
+// ---- PNG files ----
+bool png_signature(const uint8_t *bytes, size_t length);
+// The picture size from the header of the PNG open in `in`; false with libpng's reason.
+bool png_header(std::FILE *in, int &width, int &height, std::string &why);
+// Every pixel of the size_x x size_y picture as blue, green, red, alpha, rows top to bottom;
+// with no buffer, the whole file is decoded and checked without keeping the pixels.
+bool png_pixels(std::FILE *in, uint8_t *bgra, std::string &why);
+// `bgr`: rows top to bottom, 3 bytes per pixel.
+bool write_png(std::FILE *out, const std::vector<uint8_t> &bgr, int width, int height);
 
 // ---- sprites ----
 std::vector<uint8_t> sprite_buffer();

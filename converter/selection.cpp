@@ -147,7 +147,29 @@ void photo_stripe(const uint8_t *pixels, int mode, int r, int c, uint8_t *out)
     }
 }
 
-void photo_picture(const uint8_t *pixels, int mode, uint8_t *out, int threads)
+void photo_stripe_clear(const uint8_t *pixels, const uint8_t *clear, uint8_t *out)
+{
+    const PhotoTables &t = photo_tables();
+    double total[16] = {};
+    for (int k = 0; k < 8; k++) {
+        if (clear[k])
+            continue;
+        LabColor lab;
+        rgb2lab(pixels + 3 * k, lab);
+        for (int i = 1; i < 16; i++)
+            total[i] += CIEDE2000(lab, t.palette[i]);
+    }
+    int best = 1;
+    for (int i = 2; i < 16; i++)
+        if (total[i] < total[best])
+            best = i;
+    int background = replace_color(0);
+    int colour = replace_color(best);
+    for (int k = 0; k < 8; k++)
+        out[k] = (uint8_t)(clear[k] ? background : colour);
+}
+
+void photo_picture(const uint8_t *pixels, int mode, uint8_t *out, int threads, const uint8_t *clear)
 {
     int stripes_per_row = st.size_x / 8;
     long total = (long)stripes_per_row * st.size_y;
@@ -163,7 +185,10 @@ void photo_picture(const uint8_t *pixels, int mode, uint8_t *out, int threads)
                 int r = (int)(s / stripes_per_row);
                 int c = (int)(s % stripes_per_row) * 8;
                 size_t at = (size_t)r * st.size_x + c;
-                photo_stripe(pixels + 3 * at, mode, r, c, out + at);
+                if (clear && std::memchr(clear + at, 1, 8))
+                    photo_stripe_clear(pixels + 3 * at, clear + at, out + at);
+                else
+                    photo_stripe(pixels + 3 * at, mode, r, c, out + at);
             }
         }
     };

@@ -6,7 +6,22 @@
 
 namespace mosalo {
 
-// Per 8-pixel column of a 16-row band: the upper cell's 8 bytes, then the lower cell's.
+// The sprite row of the stripe at (x, y). A picture with transparent pixels gives its
+// sprites the shape of the opaque pixels, whatever their colours; otherwise the
+// foreground bits of the stripe encoding count.
+static uint8_t sprite_byte(int x, int y)
+{
+    if (st.clear.empty())
+        return st.bitmap[(size_t)(y / 8) * st.size_x + x + (y % 8)];
+    const uint8_t *clear = &st.clear[(size_t)y * st.size_x + x];
+    int bits = 0;
+    for (int k = 0; k < 8; k++)
+        if (!clear[k])
+            bits |= 0x80 >> k;
+    return (uint8_t)bits;
+}
+
+// Per 8-pixel column of a 16-row band: the upper cell's 8 rows, then the lower cell's.
 // Only whole bands are cut.
 std::vector<uint8_t> sprite_buffer()
 {
@@ -14,14 +29,10 @@ std::vector<uint8_t> sprite_buffer()
     int columns = st.size_x / 8;
     std::vector<uint8_t> buffer;
     buffer.reserve((size_t)bands * columns * 16);
-    for (int band = 0; band < bands; band++) {
-        for (int x0 = 0; x0 < st.size_x; x0 += 8) {
-            size_t upper = (size_t)(band * 2) * st.size_x + x0;
-            size_t lower = upper + st.size_x;
-            buffer.insert(buffer.end(), &st.bitmap[upper], &st.bitmap[upper] + 8);
-            buffer.insert(buffer.end(), &st.bitmap[lower], &st.bitmap[lower] + 8);
-        }
-    }
+    for (int band = 0; band < bands; band++)
+        for (int x0 = 0; x0 < st.size_x; x0 += 8)
+            for (int row = 0; row < 16; row++)
+                buffer.push_back(sprite_byte(x0, band * 16 + row));
     return buffer;
 }
 

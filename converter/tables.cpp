@@ -1,7 +1,9 @@
 // Pattern and colour bytes per stripe, tile reduction, and the result image.
+#include <cctype>
 #include <cstring>
 
 #include "mosalo.h"
+#include "safe_output.h"
 
 namespace mosalo {
 
@@ -97,12 +99,31 @@ static void put32(uint8_t *p, uint32_t v)
         p[i] = (uint8_t)(v >> (8 * i));
 }
 
-// What the video chip shows; pixels of over-coloured stripes in a reddish highlight.
-bool write_result_image(const std::string &path)
+// What the video chip shows, rows top to bottom; pixels of over-coloured stripes in a
+// reddish highlight.
+static std::vector<uint8_t> result_pixels()
 {
-    FILE *f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
+    std::vector<uint8_t> image((size_t)st.size_x * st.size_y * 3);
+    for (size_t i = 0; i < st.source.size(); i++) {
+        int v = st.source[i];
+        uint8_t *o = &image[i * 3];
+        const uint8_t *c = colors[v & 15];
+        if (v & 16) {
+            int grey = (30 * c[2] + 59 * c[1] + 11 * c[0]) / 100;
+            o[0] = (uint8_t)(128 + grey / 8);
+            o[1] = (uint8_t)(128 + grey / 4);
+            o[2] = (uint8_t)(128 + grey / 2);
+        } else {
+            o[0] = c[0];
+            o[1] = c[1];
+            o[2] = c[2];
+        }
+    }
+    return image;
+}
+
+static bool write_bmp(FILE *f, const std::vector<uint8_t> &image)
+{
     uint32_t image_size = 3u * (uint32_t)st.size_x * (uint32_t)st.size_y;
     uint8_t header[54] = {'B', 'M'};
     put32(header + 2, 54 + image_size);
@@ -115,28 +136,35 @@ bool write_result_image(const std::string &path)
     put32(header + 34, image_size);
     put32(header + 38, 3780);
     put32(header + 42, 3780);
-    std::fwrite(header, 1, sizeof header, f);
-    std::vector<uint8_t> row((size_t)st.size_x * 3);
-    for (int y = st.size_y - 1; y >= 0; y--) {
-        for (int x = 0; x < st.size_x; x++) {
-            int v = st.source[(size_t)y * st.size_x + x];
-            uint8_t *o = &row[(size_t)x * 3];
-            const uint8_t *c = colors[v & 15];
-            if (v & 16) {
-                int grey = (30 * c[2] + 59 * c[1] + 11 * c[0]) / 100;
-                o[0] = (uint8_t)(128 + grey / 8);
-                o[1] = (uint8_t)(128 + grey / 4);
-                o[2] = (uint8_t)(128 + grey / 2);
-            } else {
-                o[0] = c[0];
-                o[1] = c[1];
-                o[2] = c[2];
-            }
-        }
-        std::fwrite(row.data(), 1, row.size(), f);
+    bool ok = std::fwrite(header, 1, sizeof header, f) == sizeof header;
+    size_t row = (size_t)st.size_x * 3;
+    for (int y = st.size_y - 1; y >= 0 && ok; y--)
+        ok = std::fwrite(&image[(size_t)y * row], 1, row, f) == row;
+    return ok;
+}
+
+static bool png_name(const std::string &path)
+{
+    if (path.size() < 4)
+        return false;
+    std::string tail = path.substr(path.size() - 4);
+    for (char &c : tail)
+        c = (char)std::tolower((unsigned char)c);
+    return tail == ".png";
+}
+
+bool write_result_image(const std::string &path)
+{
+    std::vector<uint8_t> image = result_pixels();
+    files::Output out;
+    if (!files::open_output(out, path))
+        return false;
+    bool ok = png_name(path) ? write_png(out.file, image, st.size_x, st.size_y) : write_bmp(out.file, image);
+    if (!ok) {
+        files::abandon_output(out);
+        return false;
     }
-    std::fclose(f);
-    return true;
+    return files::commit_output(out);
 }
 
 }  // namespace mosalo

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Builds the example programs for the four machines and takes a PNG
+"""Builds the example programs for the four machines with brelvik-build,
+and the game project of examples/game with its Makefile, and takes a PNG
 screenshot of each in openMSX.
 
     build_demo.py --bin DIR_OF_TOOLS --out OUTPUT_DIR
@@ -30,6 +31,7 @@ PROGRAMS = [
     ('banks', 1.5, []),
     ('deffn', 1.5, []),
     ('data', 1.5, []),
+    ('game', 1.5, [('right', 0.3, 1.0)]),
 ]
 
 
@@ -53,7 +55,7 @@ def main():
     problems = []
     notes = []
 
-    tools = {t: os.path.join(bin_dir, t) for t in ('brelvik', 'zorvex', 'mosalo')}
+    tools = {t: os.path.join(bin_dir, t) for t in ('brelvik', 'zorvex', 'mosalo', 'brelvik-build')}
     runtime = [os.path.join(ROOT, 'runtime', n) for n in ('brelvik_prologue.asm', 'brelvik_epilogue.asm')]
     missing = [t for t, path in tools.items() if not os.access(path, os.X_OK)]
     missing += [os.path.relpath(r, ROOT) for r in runtime if not os.path.exists(r)]
@@ -65,13 +67,23 @@ def main():
     # shows it (MODE 1 and the Pletter-compressed tables).
     picture_bmp = os.path.join(work, 'picture.bmp')
     subprocess.run([sys.executable, os.path.join(HERE, 'make_picture.py'), picture_bmp], check=True)
-    sources = {name: os.path.join(HERE, name + '.bas') for name, _, _ in PROGRAMS if name != 'picture'}
+    sources = {name: os.path.join(HERE, name + '.bas') for name, _, _ in PROGRAMS if name not in ('picture', 'game')}
     picture_bas = os.path.join(work, 'picture.bas')
     r = run([tools['mosalo'], '-b', '-z', picture_bmp, picture_bas, 'picture'], work, log)
     if r.returncode != 0 or not os.path.exists(picture_bas):
         problems.append('picture: mosalo failed (status %d), see %s' % (r.returncode, log))
     else:
         sources['picture'] = picture_bas
+
+    # The game project, copied as a user would and built by its own Makefile.
+    game_dir = os.path.join(work, 'game')
+    shutil.rmtree(game_dir, ignore_errors=True)
+    shutil.copytree(os.path.join(HERE, 'game'), game_dir)
+    r = run(['make', '-C', game_dir, 'BUILD=' + tools['brelvik-build'], 'MOSALO=' + tools['mosalo']], work, log)
+    if r.returncode != 0:
+        problems.append('game: make failed (status %d), see %s' % (r.returncode, log))
+    else:
+        sources['game'] = game_dir
 
     bios = os.path.join(work, 'COLECO.ROM')
     error = openmsx_run.build_bios(tools['zorvex'], bios)
@@ -90,24 +102,18 @@ def main():
             stem = '%s-%s' % (name, target)
             d = os.path.join(work, stem)
             os.makedirs(d, exist_ok=True)
-            for r_path in runtime:
-                shutil.copyfile(r_path, os.path.join(d, os.path.basename(r_path)))
-            shutil.copyfile(sources[name], os.path.join(d, name + '.bas'))
-            args = [tools['brelvik']] + ([machine.flag] if machine.flag else []) + [name + '.bas', name + '.asm']
-            r = run(args, d, log)
-            if r.returncode != 0:
-                problems.append('%s: brelvik failed (status %d): %s' % (stem, r.returncode, r.stderr.strip().splitlines()[-1:] or ''))
-                continue
             rom = os.path.join(out, stem + '.rom')
-            r = run([tools['zorvex'], name + '.asm', '-o', rom, '-l', name + '.lst'], d, log)
-            if r.returncode != 0 or not os.path.exists(rom):
-                problems.append('%s: zorvex failed (status %d)' % (stem, r.returncode))
-                continue
-            # An undefined label is reported without failing the assembly, and
-            # the cartridge would jump to address 0: treat any message as fatal.
-            if 'Error' in r.stderr or 'Warning' in r.stderr:
-                problems.append('%s: zorvex reported: %s' % (stem, r.stderr.strip().splitlines()[0]))
-                continue
+            if name == 'game':
+                if not os.path.exists(os.path.join(game_dir, stem + '.rom')):
+                    continue
+                shutil.copyfile(os.path.join(game_dir, stem + '.rom'), rom)
+            else:
+                shutil.copyfile(sources[name], os.path.join(d, name + '.bas'))
+                r = run([tools['brelvik-build'], '--' + target, '-o', rom, name + '.bas'], d, log)
+                if r.returncode != 0 or not os.path.exists(rom):
+                    said = r.stderr.strip().splitlines() or ['']
+                    problems.append('%s: brelvik-build failed (status %d): %s' % (stem, r.returncode, said[0]))
+                    continue
             built.append(stem + '.rom')
             if error or not have_openmsx:
                 continue

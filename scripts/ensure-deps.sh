@@ -1,15 +1,17 @@
 #!/bin/sh
 # Makes sure the Debian packages that building and testing need are present.
 # As root, installs the missing ones; otherwise names them and fails.
-# Usage: ensure-deps.sh build|test|fuzz
+# Usage: ensure-deps.sh build|test|fuzz|windows|test-windows|package
 set -eu
-need="cmake g++ make"
-if [ "${1:-build}" = test ]; then
-  need="$need libgtest-dev llvm-14-tools python3 pasmo openmsx cbios"
-fi
-if [ "${1:-build}" = fuzz ]; then
-  need="clang libclang-rt-14-dev"
-fi
+need="cmake g++ make libpng-dev"
+case "${1:-build}" in
+  test) need="$need libgtest-dev llvm-14-tools python3 pasmo openmsx cbios" ;;
+  fuzz) need="clang libclang-rt-14-dev libpng-dev" ;;
+  # Cross compilers, and what fetches and unpacks Debian's zlib and libpng sources.
+  windows) need="cmake make g++-mingw-w64-x86-64-posix apt dpkg-dev debian-archive-keyring" ;;
+  test-windows) need="$need g++-mingw-w64-x86-64-posix apt dpkg-dev debian-archive-keyring wine64 python3" ;;
+  package) need="$need dpkg-dev python3" ;;
+esac
 missing=""
 for p in $need; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

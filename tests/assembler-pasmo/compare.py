@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Assembles instances of every instruction-table row with zorvex and with pasmo
-and compares the bytes.
+and compares the bytes; then does the same for every source in SOURCES_DIR,
+programs written in the conventions other assemblers share.
 
-usage: compare.py ZORVEX TABLE_SOURCE WORK_DIR
+usage: compare.py ZORVEX TABLE_SOURCE WORK_DIR SOURCES_DIR
 """
 import os
 import re
@@ -60,7 +61,7 @@ def fill(operands, values):
 
 
 def main():
-    zorvex, table, work = sys.argv[1:4]
+    zorvex, table, work, sources = sys.argv[1:5]
     rows = read_table(table)
     if len(rows) != 182:
         sys.exit('expected 182 table rows, found %d' % len(rows))
@@ -87,29 +88,48 @@ def main():
     source = os.path.join(work, 'rows.asm')
     with open(source, 'w') as f:
         f.write('\n'.join(lines) + '\n')
+    size = assemble_both(zorvex, source, work, 'rows')
+    print('%d instances of %d rows: %d identical bytes' % (sum(1 for l in lines if '; row' in l), len(covered), size))
 
-    zbin, pbin, listing = (os.path.join(work, n) for n in ('zorvex.bin', 'pasmo.bin', 'zorvex.lst'))
-    z = subprocess.run([zorvex, source, '-o', zbin, '-l', listing], capture_output=True, text=True)
-    if z.returncode != 0:
-        sys.exit('zorvex failed:\n' + z.stderr)
+    names = sorted(n for n in os.listdir(sources) if n.endswith('.asm'))
+    if len(names) < 3:
+        sys.exit('expected at least three sources in %s, found %d' % (sources, len(names)))
+    for name in names:
+        path = os.path.join(sources, name)
+        size = assemble_both(zorvex, path, work, name[:-4])
+        print('%s: %d lines, %d identical bytes' % (name, sum(1 for _ in open(path)), size))
+
+
+def assemble_both(zorvex, source, work, stem):
+    """Both images of one source (run from its directory, for INCLUDE);
+    exits naming the first difference. Returns the image size."""
+    zbin, pbin, listing = (os.path.join(work, stem + n) for n in ('.zorvex.bin', '.pasmo.bin', '.zorvex.lst'))
+    where = os.path.dirname(os.path.abspath(source))
+    z = subprocess.run([zorvex, source, '-o', zbin, '-l', listing], capture_output=True, text=True, cwd=where)
+    # A message that is not counted leaves status 0; the source must have none.
+    if z.returncode != 0 or z.stderr:
+        sys.exit('zorvex failed on %s:\n%s' % (source, z.stderr))
     try:
-        p = subprocess.run(['pasmo', '--bin', source, pbin], capture_output=True, text=True)
+        p = subprocess.run(['pasmo', '--bin', source, pbin], capture_output=True, text=True, cwd=where)
     except FileNotFoundError:
         sys.exit('pasmo is not installed (Debian package pasmo); it is the reference for this test')
     if p.returncode != 0:
-        sys.exit('pasmo failed:\n' + p.stdout + p.stderr)
+        sys.exit('pasmo failed on %s:\n%s%s' % (source, p.stdout, p.stderr))
     a, b = open(zbin, 'rb').read(), open(pbin, 'rb').read()
     if a != b:
         first = next((i for i in range(min(len(a), len(b))) if a[i] != b[i]), min(len(a), len(b)))
-        address = 0x8000 + first
-        where = ''
+        # The listing line of the differing byte: the last one whose bytes start at or before it.
+        near, offset = '', 0
         for entry in open(listing):
-            m = re.match(r'([0-9A-F]{4})  ', entry)
-            if m and int(m.group(1), 16) <= address:
-                where = entry.rstrip()
-        sys.exit('images differ at $%04X (zorvex %d bytes, pasmo %d bytes)\n  zorvex %s\n  pasmo  %s\n  near: %s' % (
-            address, len(a), len(b), a[first:first + 6].hex(), b[first:first + 6].hex(), where))
-    print('%d instances of %d rows: %d identical bytes' % (sum(1 for l in lines if '; row' in l), len(covered), len(a)))
+            m = re.match(r'([0-9A-F]{4})  ((?:[0-9A-F]{2})+) ', entry)
+            if m:
+                if offset > first:
+                    break
+                near = entry.rstrip()
+                offset += len(m.group(2)) // 2
+        sys.exit('%s: images differ at byte %d (zorvex %d bytes, pasmo %d bytes)\n  zorvex %s\n  pasmo  %s\n  near: %s' % (
+            source, first, len(a), len(b), a[first:first + 6].hex(), b[first:first + 6].hex(), near))
+    return len(a)
 
 
 main()

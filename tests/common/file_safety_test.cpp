@@ -206,6 +206,18 @@ TEST_F(FileSafety, SameFileSeesLinks)
     EXPECT_FALSE(files::same_file(at("absent"), at("absent")));
 }
 
+TEST_F(FileSafety, SameDestinationSeesNamesOfFilesNotYetMade)
+{
+    write_text(at("a"), "x");
+    fs::create_symlink(at("a"), at("soft"));
+    fs::create_directory(at("sub"));
+    EXPECT_TRUE(files::same_destination(at("a"), at("soft")));
+    EXPECT_TRUE(files::same_destination(at("new"), (dir / "sub" / ".." / "new").string()));
+    EXPECT_FALSE(files::same_destination(at("new"), at("other")));
+    EXPECT_FALSE(files::same_destination(at("a"), at("new")));
+    EXPECT_FALSE(files::same_destination(at("a"), at("sub")));
+}
+
 TEST_F(FileSafety, ReadFileKindsAndLimit)
 {
     write_text(at("small"), "12345");

@@ -12,7 +12,11 @@
 	BANK 2
 ' CHECK: ERROR: Using BANK without BANK ROM at line [[@LINE-1]] ({{.*}})
 ' OUT-NEXT: ; 	BANK 2
+' OUT-NEXT: IF ($3fff-$)>>31
+' OUT-NEXT: ERROR "the fixed bank overflows its 16 KB by ",$-$3fff," bytes"
+' OUT-NEXT: ELSE
 ' OUT-NEXT: TIMES $3fff-$ DB $ff
+' OUT-NEXT: ENDIF
 ' OUT-NEXT: DB $00
 ' OUT-NEXT: FORG $08000
 ' OUT-NEXT: ORG $4000

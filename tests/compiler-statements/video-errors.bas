@@ -62,3 +62,7 @@
 ' CHECK: ERROR: Extra characters at line [[@LINE-2]] ({{.*}})
 	VPOKE 1 2
 ' CHECK: ERROR: missing comma in VPOKE at line [[@LINE-1]] ({{.*}})
+' After the last line, the labels used but never defined, at their first use:
+' the PLETTER form took VARPTR for a label's name.
+' CHECK: ERROR: undefined label 'VARPTR' at line 29 ({{.*}})
+' CHECK: ERROR: undefined label 'T' at line 54 ({{.*}})

@@ -247,3 +247,11 @@
 ' CHECK-NEXT: CALL WRTVRM
 ' CHECK-NEXT: CALL NMI_ON
 ' CHECK-NEXT: ; {{.*}}
+' The labels the statements above point at.
+SPR:
+DATA1:
+CH:
+CO:
+SC:
+PT:
+TITLE:

@@ -129,3 +129,5 @@ END IF
 DO
 LOOP
 ' CHECK: ERROR: LOOP without condition at line [[@LINE-1]] (
+' After the last line: the label of the bad ON FRAME line is used but never defined.
+' CHECK: ERROR: undefined label 'L1' at line 62 (

@@ -242,6 +242,48 @@ TEST(Photo, FlatStripesAndCheckerboard)
     reset_state();
 }
 
+TEST(Photo, TransparentPixels)
+{
+    // Pixels: four clear ones (stored as light red), three white, one light red.
+    uint8_t pixels[24];
+    const uint8_t clear[8] = {1, 1, 0, 1, 0, 0, 0, 1};
+    const int shown[8] = {9, 9, 15, 9, 15, 15, 9, 9};
+    for (int k = 0; k < 8; k++)
+        std::memcpy(pixels + 3 * k, colors[shown[k]], 3);
+    struct Case {
+        std::vector<uint8_t> replacements;
+        const uint8_t *mask;
+        uint8_t expected[8];
+    };
+    const uint8_t all_clear[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+    const Case cases[] = {
+        {{}, clear, {0, 0, 15, 0, 15, 15, 15, 0}},
+        {{0, 1, 15, 3}, clear, {1, 1, 3, 1, 3, 3, 3, 1}},
+        {{}, all_clear, {0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case &c : cases) {
+        reset_state();
+        st.opt.replacements = c.replacements;
+        uint8_t out[8];
+        photo_stripe_clear(pixels, c.mask, out);
+        EXPECT_EQ(0, std::memcmp(out, c.expected, 8)) << c.replacements.size();
+    }
+    // In a picture, only stripes holding a clear pixel take this path.
+    reset_state();
+    st.size_x = 16;
+    st.size_y = 1;
+    std::vector<uint8_t> picture(16 * 3), mask(16, 0), out(16);
+    std::memcpy(picture.data(), pixels, 24);
+    std::memcpy(picture.data() + 24, pixels, 24);
+    std::memcpy(mask.data() + 8, clear, 8);
+    photo_picture(picture.data(), 1, out.data(), 2, mask.data());
+    uint8_t plain[8];
+    photo_stripe(pixels, 1, 0, 0, plain);
+    EXPECT_EQ(0, std::memcmp(out.data(), plain, 8));
+    EXPECT_EQ(0, std::memcmp(out.data() + 8, cases[0].expected, 8));
+    reset_state();
+}
+
 TEST(Photo, ThreadCountDoesNotChangeTheResult)
 {
     reset_state();

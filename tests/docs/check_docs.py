@@ -10,7 +10,9 @@ links:    every relative link and image in the given Markdown files must name
           an existing file, and a link to #anchor an existing heading; a
           code span in a table row must not hold a bare |.
 compile:  compiles every BASIC code block of a manual (except those marked
-          "<!-- fragment -->") and fails on any compiler error.
+          "<!-- fragment -->") and fails on any compiler error. A block that
+          uses labels of the surrounding program names them in a line
+          "<!-- labels: NAME ... -->" before it; they are defined after it.
 options:  every option that a program's source knows (found by a pattern with
           one group) is described in its man page.
 extract:  writes every code block that follows a line "<!-- file: NAME -->"
@@ -208,13 +210,15 @@ def compile_blocks(args):
     import subprocess
     text = open(args.manual, encoding='utf-8').read()
     bad = count = 0
-    for m in re.finditer(r'(<!-- fragment -->\n)?```basic\n(.*?)```', text, flags=re.S):
+    for m in re.finditer(r'(<!-- fragment -->\n)?(?:<!-- labels: ([^>]*) -->\n)?```basic\n(.*?)```', text, flags=re.S):
         if m.group(1):
             continue
         count += 1
-        line = text.count('\n', 0, m.start(2)) + 1
+        line = text.count('\n', 0, m.start(3)) + 1
         with open('block.bas', 'w', encoding='utf-8') as f:
-            f.write(m.group(2))
+            f.write(m.group(3))
+            for label in (m.group(2) or '').replace(',', ' ').split():
+                f.write('%s:\n' % label)
         r = subprocess.run([args.brelvik, 'block.bas', 'block.asm'], capture_output=True, text=True)
         errors = [e for e in r.stderr.splitlines() if e.startswith('ERROR')]
         for e in errors:

@@ -33,7 +33,8 @@ link() { # NAME TARGET-SOURCE INCLUDE-DIR OBJECTS...
 }
 link fuzz_zorvex fuzz_zorvex.cpp assembler "$out"/obj/zorvex/*.o &
 link fuzz_brelvik fuzz_brelvik.cpp compiler "$out"/obj/brelvik/*.o &
-link fuzz_mosalo fuzz_mosalo.cpp converter "$out"/obj/mosalo/*.o &
+link fuzz_mosalo fuzz_mosalo.cpp converter "$out"/obj/mosalo/*.o -lpng -lz &
+link fuzz_mosalo_png fuzz_mosalo_png.cpp converter "$out"/obj/mosalo/*.o -lpng -lz &
 link fuzz_pletter fuzz_pletter.cpp converter "$out/obj/mosalo/pletter.o" "$root/tests/pletter/pletter_decoder.cpp" &
 wait
-ls "$out"/fuzz_zorvex "$out"/fuzz_brelvik "$out"/fuzz_mosalo "$out"/fuzz_pletter >/dev/null
+ls "$out"/fuzz_zorvex "$out"/fuzz_brelvik "$out"/fuzz_mosalo "$out"/fuzz_mosalo_png "$out"/fuzz_pletter >/dev/null

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::write_file("sub.asm", "\tDB 1\n\tINCLUDE \"sub.asm\"\n");
     fuzz::write_file("data.bin", "\x01\x02\x03");
     zorvex::reset_state();
-    fuzz::Args args({"zorvex", "in.asm", "-o", "out.rom", "-l", "out.lst"});
+    fuzz::Args args({"zorvex", "in.asm", "-o", "out.rom", "-l", "out.lst", "-s", "out.sym"});
     zorvex::zorvex_main(args.argc(), args.argv());
     zorvex::reset_state();
     return 0;

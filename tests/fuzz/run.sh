@@ -11,10 +11,10 @@ out=${2:-$root/build-fuzz}
 workers=${WORKERS:-1}
 sh "$here/build.sh" "$out"
 pids=""
-for target in zorvex brelvik mosalo pletter; do
+for target in zorvex brelvik mosalo mosalo_png pletter; do
     case $target in
         pletter) max_len=20000; forks=1 ;;
-        mosalo) max_len=${MOSALO_MAX_LEN:-60000}; forks=$workers ;;
+        mosalo|mosalo_png) max_len=${MOSALO_MAX_LEN:-60000}; forks=$workers ;;
         brelvik) max_len=8192; forks=$workers ;;
         *) max_len=8192; forks=1 ;;
     esac
@@ -32,7 +32,7 @@ status=0
 for pid in $pids; do
     wait "$pid" || status=1
 done
-for target in zorvex brelvik mosalo pletter; do
+for target in zorvex brelvik mosalo mosalo_png pletter; do
     echo "== $target: $(ls "$out/corpus/$target" | wc -l) corpus files, $(ls "$out/findings/$target" | wc -l) findings"
     grep -E '^#[0-9]+' "$out/fuzz-$target.log" | tail -1
 done

@@ -28,13 +28,13 @@ TEST(Directives, DbStringMovesOnPastABadEscape)
 {
     reset_state();
     EXPECT_EQ(assemble_line("DB \"a\\qb\\\",1"), (std::vector<int>{'a', 'b', '"', ',', '1'}));
-    EXPECT_EQ(zv.errors, 1);  // \q; \" is a quote inside the string, which stays open
+    EXPECT_EQ(zv.errors, 2);  // \q, and \" is a quote inside the string, which stays open
     reset_state();
     EXPECT_EQ(assemble_line("DB \"a\\qb\\n\\101\",1"), (std::vector<int>{'a', 'b', 10, 65, 1}));
     EXPECT_EQ(zv.errors, 1);
     reset_state();
     EXPECT_EQ(assemble_line("DB \"\\"), (std::vector<int>{}));
-    EXPECT_EQ(zv.errors, 1);
+    EXPECT_EQ(zv.errors, 2);  // the lone backslash, then the open string
 }
 
 TEST(Directives, TimesRepeatsWithTheAddressOfEachCopy)

@@ -1,5 +1,6 @@
 // Whole runs through the driver, for what a golden test cannot set up safely.
 #include "driver.h"
+#include "safe_output.h"
 #include "state.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST(Driver, FailedRunRemovesRegularFilesOnly)
     EXPECT_EQ(run({source, "-o", fifo, "-l", listing}), 1);
     EXPECT_TRUE(exists(fifo));
     EXPECT_FALSE(exists(listing));
-    remove_output_file(fifo);
+    files::remove_failed_output(fifo);
     EXPECT_TRUE(exists(fifo));
     unlink(fifo.c_str());
     unlink(source.c_str());

@@ -80,6 +80,7 @@ TEST(Instructions, FirstMatchingRowWins)
         const char* text;
         int row;  // 1-based, as numbered in the table
         std::vector<int> bytes;
+        int errors = 0;
     } cases[] = {
         {"LD A,(HL)", 164, {0x7e}},
         {"LD (HL),A", 163, {0x77}},
@@ -92,7 +93,7 @@ TEST(Instructions, FirstMatchingRowWins)
         {"LD A,5", 162, {0x3e, 5}},
         {"ADD A,(5)", 173, {0xc6, 5}},
         {"LD A,(IX+5)", 2, {0xdd, 0x7e, 5}},
-        {"LD A,(IX)", 5, {0x3a, 0, 0}},
+        {"LD A,(IX)", 5, {0x3a, 0, 0}, 1},  // IX is a label here, and there is none
         {"LD A,+ITEM", 162, {0x3e, 0x34}},
         {"CALL M1", 54, {0xcd, 0, 0x40}},
         {"CALL M,M1", 40, {0xfc, 0, 0x40}},
@@ -104,6 +105,10 @@ TEST(Instructions, FirstMatchingRowWins)
         {"RST $38", 42, {0xff}},
         {"EX AF,AF'", 16, {0x08}},
         {"LD A, B", 163, {0x78}},
+        {"LD A ,B", 163, {0x78}},
+        {"LD (IX+1) , C", 6, {0xdd, 0x71, 1}},
+        {"EX AF , AF'", 16, {0x08}},
+        {"JP C ,5", 39, {0xda, 5, 0}},
         {"ld a,b", -1, {}},  // lines reach the matcher upper-cased
     };
     for (const Case& c : cases) {
@@ -111,7 +116,7 @@ TEST(Instructions, FirstMatchingRowWins)
         std::vector<int> bytes = assemble(c.text);
         EXPECT_EQ(zv.matched_row, c.row - (c.row > 0 ? 1 : 0)) << c.text;
         EXPECT_EQ(bytes, c.bytes) << c.text;
-        EXPECT_EQ(zv.errors, c.row > 0 ? 0 : 1) << c.text;
+        EXPECT_EQ(zv.errors, c.row > 0 ? c.errors : 1) << c.text;
     }
 }
 
@@ -157,7 +162,7 @@ TEST(Instructions, RangeChecksInTheFinalPassStillEmitTheByte)
         {"LD A,(IY-129)", {0xfd, 0x7e, 0x7f}, 1},
         {"RST 7", {0xc7}, 1},
         {"RST 64", {0xc7}, 1},
-        {"BIT LATER,A", {0xcb, 0x47}, 0},  // undefined bit number counts as 0
+        {"BIT LATER,A", {0xcb, 0x47}, 1},  // an undefined bit number is 0, and an error
         {"BIT 8,A", {}, 1},
     };
     for (const Case& c : cases) {

@@ -2,13 +2,17 @@
 """Writes small BMP test pictures.
 
 mkbmp.py OUT WIDTH HEIGHT [--bits 8|24|32] [--topdown] [--rows R/R/...]
-         [--gradient] [--cells N] [--truncate N] [--set OFFSET:SIZE:VALUE ...]
+         [--gradient] [--greys D] [--cells N] [--info SIZE] [--truncate N]
+         [--set OFFSET:SIZE:VALUE ...]
 
 --rows: hex digits, one TMS9918 palette index per pixel, rows separated by '/';
         the pattern is repeated to fill the picture (default: all 1, black).
 --at X,Y:ROWS  paints ROWS (same form) with its top-left pixel at X,Y.
 --gradient: a smooth photo-like picture instead of palette colours.
+--greys D: grey levels that D bits can hold (D = 1, 2, 4 or 8), varied across the picture.
 --cells N: N distinct 8x8 cells (up to 512), then they repeat.
+--info SIZE: an info header of SIZE bytes (108 for V4, 124 for V5), zeros after the
+        first 40; the palette and pixels follow it.
 --truncate N: drop the last N bytes of the file.
 --set: overwrite a little-endian header field after writing (e.g. 28:2:16).
 """
@@ -26,6 +30,7 @@ PALETTE = [  # blue, green, red
 def main(argv):
     out, width, height = argv[0], int(argv[1]), int(argv[2])
     bits, topdown, rows, gradient, cells, truncate, sets, paints = 24, False, "1", False, 0, 0, [], []
+    greys, info = 0, 40
     i = 3
     while i < len(argv):
         a = argv[i]
@@ -41,6 +46,10 @@ def main(argv):
             paints.append((x, y, pic.split("/")))
         elif a == "--gradient":
             gradient = True
+        elif a == "--greys":
+            greys = int(argv[i + 1]); i += 1
+        elif a == "--info":
+            info = int(argv[i + 1]); i += 1
         elif a == "--cells":
             cells = int(argv[i + 1]); i += 1
         elif a == "--truncate":
@@ -61,6 +70,10 @@ def main(argv):
                 g = 128 + 127 * math.sin((x + y) / 17.0)
                 b = 255 * x / max(1, width - 1) * 0.5 + 255 * y / max(1, height - 1) * 0.5
                 pic[y][x] = (int(b) & 255, int(g) & 255, int(r) & 255)
+            elif greys:
+                top = (1 << greys) - 1
+                v = (x * 5 + y * 3 + (x * y) // 7) % (top + 1) * (255 // top)
+                pic[y][x] = (v, v, v)
             elif cells:
                 n = ((y // 8) * (width // 8) + x // 8) % cells
                 # cell n: pattern byte n & 255, colour 15 on 1 (on 4 from cell 256 on)
@@ -92,10 +105,11 @@ def main(argv):
     if bits == 8:
         for k in range(256):
             palette += bytes(PALETTE[k % 16]) + b"\0"
-    offset = 54 + len(palette)
+    offset = 14 + info + len(palette)
     h = -height if topdown else height
     header = b"BM" + struct.pack("<IHHI", offset + len(data), 0, 0, offset)
-    header += struct.pack("<IiiHHIIiiII", 40, width, h, 1, bits, 0, len(data), 3780, 3780, 0, 0)
+    header += struct.pack("<IiiHHIIiiII", info, width, h, 1, bits, 0, len(data), 3780, 3780, 0, 0)
+    header += bytes(info - 40)
     blob = bytearray(header + palette + data)
     for off, size, val in sets:
         blob[off:off + size] = val.to_bytes(size, "little", signed=val < 0)

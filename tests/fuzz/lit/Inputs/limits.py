@@ -8,6 +8,7 @@ import os
 import struct
 import subprocess
 import sys
+import zlib
 
 MB = 1 << 20
 # Fixed allowance for the program itself (and a sanitizer's shadow memory),
@@ -86,13 +87,29 @@ def bmp(width, height, bits, pixel_bytes):
     return header + pixel_bytes
 
 
+def png(width, height, depth, colour_type, interlace, raw):
+    def chunk(kind, data):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+    ihdr = struct.pack('>IIBBBBB', width, height, depth, colour_type, 0, 0, interlace)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', ihdr) + chunk(b'IDAT', zlib.compress(raw, 9))
+            + chunk(b'IEND', b''))
+
+
 def mosalo(binary):
     # 8192 x 4096 pixels of 24 bits: a 100 MB promise in a 54-byte file.
     n = write('claim.bmp', bmp(8192, 4096, 24, b''))
     run('claim', [binary, 'claim.bmp', 'claim.asm'], n)
     n = write('claim_topdown.bmp', bmp(65528, -32760, 32, b'\0' * 4096))
     run('claim_topdown', [binary, 'claim_topdown.bmp', 'claim_topdown.asm'], n)
+    # 8192 x 8192 pixels, 1 bit each, a 470 MB promise for the picture arrays, in a
+    # 100-byte PNG; also interlaced, and with a few real rows.
+    n = write('claim.png', png(8192, 8192, 1, 0, 0, b''))
+    run('claim_png', [binary, 'claim.png', 'claim_png.asm'], n)
+    n = write('claim_adam7.png', png(8192, 8192, 16, 6, 1, bytes(100000)))
+    run('claim_adam7', [binary, 'claim_adam7.png', 'claim_adam7.asm'], n)
     # A genuine large picture is converted.
+    n = write('large.png', png(2048, 1024, 8, 2, 0, (b'\0' + bytes(range(256)) * 24) * 1024))
+    run('large_png', [binary, '-t', 'large.png', 'large_png.asm'], n)
     n = write('large.bmp', bmp(2048, 1024, 24, bytes(range(256)) * (2048 * 1024 * 3 // 256)))
     run('large', [binary, '-t', 'large.bmp', 'large.asm'], n)
 

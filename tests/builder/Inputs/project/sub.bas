@@ -1,0 +1,2 @@
+	#score = 100
+	PRINT AT 32, #score
