@@ -4,8 +4,8 @@
 ; its font included, may be used, changed and shipped inside any cartridge
 ; without conditions; it comes without warranty.
 ;
-; Runtime library, second half: made by the build from the modules in runtime/src
-; (runtime/generate.cmake). Change the modules, not this file.
+; Brelvik runtime library, second half: made by the build from the modules in
+; runtime/src (runtime/generate.cmake). Change the modules, not this file.
 
 ; ---- runtime/src/stop.asm
 ; stop.asm: the start of the epilogue, after the program's last line: the

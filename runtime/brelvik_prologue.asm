@@ -4,8 +4,8 @@
 ; its font included, may be used, changed and shipped inside any cartridge
 ; without conditions; it comes without warranty.
 ;
-; Runtime library, first half: made by the build from the modules in runtime/src
-; (runtime/generate.cmake). Change the modules, not this file.
+; Brelvik runtime library, first half: made by the build from the modules in
+; runtime/src (runtime/generate.cmake). Change the modules, not this file.
 
 ; ---- runtime/src/config.asm
 ; config.asm: what the whole library shares. The target and the groups of
@@ -548,18 +548,6 @@ frame_deferred:
 	pop af
 	ret
 
-; frame_work_fast / frame_work_slow: the frame's work and the frame hook.
-;   In:    ColecoVision: vdp_busy = 1 when run late (frame_deferred), so
-;          that a frame flag raised meanwhile waits
-;   Out:   frame + 1; ColecoVision: vdp_busy = 0 before the hook runs
-;   Uses:  AF BC DE HL    Stack: 4 + the largest of sprites_*,
-;                         read_controllers, music_tick, frame_hook
-;   Runs:  interrupts off
-frame_work_slow:
-	IF USE_SPRITES
-	call sprites_slow
-	jr frame_work
-	ENDIF
 	IF MSX
 ; msx_keyi: called through H.KEYI by the BIOS handler before it reads the
 ; status: reading it here serves the frame, and the BIOS, finding no frame
@@ -572,6 +560,14 @@ msx_keyi:
 	ret nc			; on into frame_work_fast
 	ENDIF
 
+; frame_work_fast / frame_work_slow: the frame's work and the frame hook;
+; the sprites at full speed (vertical blank) or at the slow rate.
+;   In:    ColecoVision: vdp_busy = 1 when run late (frame_deferred), so
+;          that a frame flag raised meanwhile waits
+;   Out:   frame + 1; ColecoVision: vdp_busy = 0 before the hook runs
+;   Uses:  AF BC DE HL    Stack: 4 + the largest of sprites_*,
+;                         read_controllers, music_tick, frame_hook
+;   Runs:  interrupts off
 frame_work_fast:
 	IF USE_SPRITES
 	call sprites_fast
@@ -604,6 +600,14 @@ frame_work:
 	ELSE
 	ret
 	ENDIF
+	ENDIF
+
+	IF USE_SPRITES
+frame_work_slow:
+	call sprites_slow
+	jp frame_work
+	ELSE
+frame_work_slow:	equ frame_work
 	ENDIF
 
 	IF HOOKED

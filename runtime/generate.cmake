@@ -56,7 +56,7 @@ function(assemble_file part modules out)
   endforeach()
   # The licence, without the lone ";" that ends each module's copy.
   string(REGEX REPLACE ";\n$" "" licence "${first_licence}")
-  set(${out} "${licence};\n; Runtime library, ${part}: made by the build from the modules in runtime/src\n; (runtime/generate.cmake). Change the modules, not this file.\n${text}" PARENT_SCOPE)
+  set(${out} "${licence};\n; Brelvik runtime library, ${part}: made by the build from the modules in\n; runtime/src (runtime/generate.cmake). Change the modules, not this file.\n${text}" PARENT_SCOPE)
 endfunction()
 
 assemble_file("first half" "${prologue_modules}" prologue)

@@ -52,18 +52,6 @@ frame_deferred:
 	pop af
 	ret
 
-; frame_work_fast / frame_work_slow: the frame's work and the frame hook.
-;   In:    ColecoVision: vdp_busy = 1 when run late (frame_deferred), so
-;          that a frame flag raised meanwhile waits
-;   Out:   frame + 1; ColecoVision: vdp_busy = 0 before the hook runs
-;   Uses:  AF BC DE HL    Stack: 4 + the largest of sprites_*,
-;                         read_controllers, music_tick, frame_hook
-;   Runs:  interrupts off
-frame_work_slow:
-	IF USE_SPRITES
-	call sprites_slow
-	jr frame_work
-	ENDIF
 	IF MSX
 ; msx_keyi: called through H.KEYI by the BIOS handler before it reads the
 ; status: reading it here serves the frame, and the BIOS, finding no frame
@@ -76,6 +64,14 @@ msx_keyi:
 	ret nc			; on into frame_work_fast
 	ENDIF
 
+; frame_work_fast / frame_work_slow: the frame's work and the frame hook;
+; the sprites at full speed (vertical blank) or at the slow rate.
+;   In:    ColecoVision: vdp_busy = 1 when run late (frame_deferred), so
+;          that a frame flag raised meanwhile waits
+;   Out:   frame + 1; ColecoVision: vdp_busy = 0 before the hook runs
+;   Uses:  AF BC DE HL    Stack: 4 + the largest of sprites_*,
+;                         read_controllers, music_tick, frame_hook
+;   Runs:  interrupts off
 frame_work_fast:
 	IF USE_SPRITES
 	call sprites_fast
@@ -108,6 +104,14 @@ frame_work:
 	ELSE
 	ret
 	ENDIF
+	ENDIF
+
+	IF USE_SPRITES
+frame_work_slow:
+	call sprites_slow
+	jp frame_work
+	ELSE
+frame_work_slow:	equ frame_work
 	ENDIF
 
 	IF HOOKED
