@@ -661,8 +661,9 @@ frame_hook:
 ; generated code calls inside the bracket (LDIRVM, WRTVRM, RDVRM, WRTVDP).
 ;
 ; "+ a frame" in a Stack line: a frame that came meanwhile runs inside the
-; routine (frame_deferred), which takes FRAME_STACK bytes more, plus what
-; the frame hook takes.
+; routine (frame_deferred), which takes up to 20 bytes more, 26 with a frame
+; hook plus what the hook's own code takes. The frame interrupt itself
+; takes as much again, plus its return address.
 
 ; nmi_off (also NMI_OFF): opens the bracket around VDP access; a frame that
 ; comes meanwhile waits (its work runs in nmi_on).
@@ -2496,7 +2497,7 @@ music_silence:
 	db $fe,0,0,0
 
 ; music_tick: one frame of the player.
-;   Uses:  AF BC DE HL    Stack: 6
+;   Uses:  AF BC DE HL    Stack: 10
 ;   Runs:  in the frame interrupt
 music_tick:
 	ld a,(music_playing)
@@ -2753,7 +2754,7 @@ music_noise:
 	ENDIF
 
 ; music_row: the next row, its bank in the window.
-;   Uses:  AF BC DE HL    Stack: 4
+;   Uses:  AF BC DE HL    Stack: 6
 ;   Runs:  in the frame interrupt
 music_row:
 	IF BRELVIK_BANK_SWITCHING

@@ -166,7 +166,7 @@ music_silence:
 	db $fe,0,0,0
 
 ; music_tick: one frame of the player.
-;   Uses:  AF BC DE HL    Stack: 6
+;   Uses:  AF BC DE HL    Stack: 10
 ;   Runs:  in the frame interrupt
 music_tick:
 	ld a,(music_playing)
@@ -423,7 +423,7 @@ music_noise:
 	ENDIF
 
 ; music_row: the next row, its bank in the window.
-;   Uses:  AF BC DE HL    Stack: 4
+;   Uses:  AF BC DE HL    Stack: 6
 ;   Runs:  in the frame interrupt
 music_row:
 	IF BRELVIK_BANK_SWITCHING

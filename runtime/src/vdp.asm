@@ -10,8 +10,9 @@
 ; generated code calls inside the bracket (LDIRVM, WRTVRM, RDVRM, WRTVDP).
 ;
 ; "+ a frame" in a Stack line: a frame that came meanwhile runs inside the
-; routine (frame_deferred), which takes FRAME_STACK bytes more, plus what
-; the frame hook takes.
+; routine (frame_deferred), which takes up to 20 bytes more, 26 with a frame
+; hook plus what the hook's own code takes. The frame interrupt itself
+; takes as much again, plus its return address.
 
 ; nmi_off (also NMI_OFF): opens the bracket around VDP access; a frame that
 ; comes meanwhile waits (its work runs in nmi_on).
