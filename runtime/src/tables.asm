@@ -10,7 +10,9 @@
 	IF USE_DEFINE
 ; define_char / define_color: DEFINE CHAR / DEFINE COLOR. count * 8 bytes to
 ; the pattern / colour table at first * 8, in MODE 0 to all three thirds; in
-; MODE 2 define_color copies count bytes to $2000 + first.
+; MODE 2 define_color copies count bytes to $2000 + first. Characters past
+; the table of the mode are left out (clip_chars), so a first of 300 never
+; reaches the name table.
 ;   In:    stack: first (16 bits); A = count (0 = 256); HL = data
 ;   Out:   first taken off the stack
 ;   Uses:  AF BC DE HL    Stack: 18 + a frame
@@ -20,6 +22,8 @@ define_char:
 	pop de
 	push bc
 	call nmi_off
+	call clip_chars
+	jp c,nmi_on
 	call table_span		; DE = first * 8, BC = count * 8
 	jr define_in_thirds
 
@@ -34,6 +38,8 @@ define_color:
 	cp 2
 	jr z,.graphics1
 	pop af
+	call clip_chars
+	jp c,nmi_on
 	call table_span
 	set 5,d			; + $2000
 	jr define_in_thirds
@@ -85,6 +91,50 @@ define_in_thirds:
 .once:
 	call LDIRVM
 	jp nmi_on
+
+; clip_chars: keeps the characters first to first + count - 1 inside the
+; table of the mode: 768 patterns in MODE 1, 256 characters in MODE 0 (each
+; third) and MODE 2. A first past the table leaves nothing to copy; a count
+; that runs past its end is cut there.
+;   In:    DE = first, A = count (0 = 256)
+;   Out:   carry: nothing to copy; else A = the count kept (0 = 256)
+;   Uses:  AF             Stack: 6
+;   Runs:  any
+clip_chars:
+	push hl
+	push bc
+	ld c,a
+	ld b,0
+	or a
+	jr nz,.counted
+	inc b			; BC = 256
+.counted:
+	ld a,(mode)
+	and 3
+	dec a
+	ld hl,256
+	jr nz,.limit
+	ld hl,768
+.limit:
+	or a
+	sbc hl,de		; HL = characters left from first
+	jr c,.none
+	jr z,.none
+	sbc hl,bc		; carry is clear here
+	jr nc,.keep
+	add hl,bc		; fewer left than count, so fewer than 256
+	ld c,l
+.keep:
+	ld a,c
+	pop bc
+	pop hl
+	or a
+	ret
+.none:
+	pop bc
+	pop hl
+	scf
+	ret
 
 	ENDIF
 
