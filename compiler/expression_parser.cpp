@@ -429,12 +429,14 @@ Node *evaluate_level_7(int *type)
 namespace {
 
 // CALL and USR write the routine's name as it stands: a name of a register or
-// condition would be read by the assembler as that, not as a label.
+// condition would be read by the assembler as that, not as a label. These are
+// the names zorvex's operand table holds; it reads I, R, IX, IY and their
+// halves after CALL as labels.
 bool is_register_name(const std::string &name)
 {
     static const char *const reserved[] = {
-        "A", "B", "C", "D", "E", "H", "L", "I", "R", "AF", "BC", "DE", "HL", "SP", "IX", "IY",
-        "IXH", "IXL", "IYH", "IYL", "NZ", "Z", "NC", "PO", "PE", "P", "M",
+        "A", "B", "C", "D", "E", "H", "L", "AF", "BC", "DE", "HL", "SP",
+        "NZ", "Z", "NC", "PO", "PE", "P", "M",
     };
     for (const char *word : reserved)
         if (name == word)
