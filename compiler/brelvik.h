@@ -53,6 +53,7 @@ constexpr int LABEL_READ = 0x800;
 constexpr int LABEL_ASSIGNED = 0x1000;
 constexpr int LABEL_ARRAY = 0x2000;     // every array record, whatever its length
 constexpr int LABEL_PLAYED = 0x4000;    // named by PLAY: its bank is written at the end
+constexpr int LABEL_CLASHED = 0x8000;   // a line label refused for a variable's name: not undefined too
 
 // Kinds of open blocks.
 enum { LOOP_FOR = 0, LOOP_WHILE = 1, LOOP_IF = 2, LOOP_DO_TOP = 3, LOOP_DO_BOTTOM = 4 };
@@ -190,6 +191,7 @@ struct Compiler {
     int file_number = 0;        // of the file being read
     bool bank_started = false;  // a BANK n was compiled: line markers name the bank
     bool asm_locals_open = false;   // ASM text used a local label since the last label field
+    bool asm_include = false;   // an ASM line includes a file, which may define brv_ labels
     bool line_marker_pending = false;   // -g: this line's marker waits for its label
 
     // Current token.
@@ -270,6 +272,7 @@ void emit_error(std::string_view message);
 void emit_warning(std::string_view message);
 // An error at an earlier line of some file, reported as if it were being read.
 void emit_error_at(std::string_view message, int line, const std::string& file);
+void emit_warning_at(std::string_view message, int line, const std::string& file);
 // Reports `message` and skips the rest of the line: what follows in it, and
 // every message it would give, would only stem from the cut.
 void abandon_line(std::string_view message);
@@ -317,7 +320,8 @@ LabelRecord* label_find_or_add(const std::string& name);
 // The same for a use of a label (jumped to, called, read or pointed at): the
 // first use is remembered, so that a label no line defines is reported there.
 LabelRecord* label_use(const std::string& name);
-// After the last line: every label used but never defined is an error at its first use.
+// After the last line: every label used but never defined is an error at its
+// first use; a warning when an ASM line includes a file, which may define it.
 void report_undefined_labels();
 // A name beginning with '#' holds 16 bits, every other name 8.
 bool is_16_bit_name(const std::string& name);
@@ -353,6 +357,9 @@ bool runtime_group_used(RuntimeGroup group);
 void runtime_name_used(std::string_view operand);
 // ASM text: every runtime name in it marks its group; INCLUDE marks them all.
 void runtime_names_in_text(std::string_view text);
+// True when ASM text has the word INCLUDE (in any case): it brings in a file
+// the compiler does not read.
+bool asm_text_includes(std::string_view text);
 // The flag lines of the final file, one per group.
 void write_runtime_equates(std::string& out);
 

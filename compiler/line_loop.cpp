@@ -119,6 +119,11 @@ void compile_line()
         if (line_label->flags & LABEL_VARIABLE) {
             // Its storage line already defines brv_NAME: the label would be a second definition.
             emit_error("label name '" + brv.name + "' already used as a variable");
+            // Nor is it undefined where GOTO names it: one message for one clash.
+            line_label->flags |= LABEL_CLASHED;
+            for (LabelRecord* used : brv.used_labels)
+                if (used->name == brv.name)
+                    used->flags |= LABEL_CLASHED;
         } else {
             if (line_label->flags & LABEL_DEFINED)
                 emit_error("already defined '" + brv.name + "' label");
@@ -195,15 +200,29 @@ void emit_warning(std::string_view message)
     report("Warning", message);
 }
 
-void emit_error_at(std::string_view message, int line, const std::string& file)
+namespace {
+
+void report_at(void (*emit)(std::string_view), std::string_view message, int line, const std::string& file)
 {
     int saved_line = brv.current_line;
     std::string saved_file = brv.current_file;
     brv.current_line = line;
     brv.current_file = file;
-    emit_error(message);
+    emit(message);
     brv.current_line = saved_line;
     brv.current_file = saved_file;
+}
+
+}  // namespace
+
+void emit_error_at(std::string_view message, int line, const std::string& file)
+{
+    report_at(emit_error, message, line, file);
+}
+
+void emit_warning_at(std::string_view message, int line, const std::string& file)
+{
+    report_at(emit_warning, message, line, file);
 }
 
 void abandon_line(std::string_view message)

@@ -97,7 +97,11 @@ void runtime_name_used(std::string_view operand)
         note_word(operand.substr(start, end - start));
 }
 
-void runtime_names_in_text(std::string_view text)
+namespace {
+
+// Calls `visit` with each word of ASM text (not a local label's part) until it returns false.
+template <class Visit>
+void each_word(std::string_view text, Visit visit)
 {
     std::size_t i = 0;
     while (i < text.size()) {
@@ -108,15 +112,35 @@ void runtime_names_in_text(std::string_view text)
         std::size_t end = i;
         while (end < text.size() && name_char(text[end]))
             end++;
-        std::string_view word = text.substr(i, end - i);
-        if (lower(word) == "include") {
-            // Machine code the compiler cannot read may name any routine.
-            brv.runtime_groups = (1u << RUNTIME_GROUP_COUNT) - 1;
+        if (!visit(text.substr(i, end - i)))
             return;
-        }
-        note_word(word);
         i = end;
     }
+}
+
+}  // namespace
+
+bool asm_text_includes(std::string_view text)
+{
+    bool found = false;
+    each_word(text, [&](std::string_view word) {
+        found = lower(word) == "include";
+        return !found;
+    });
+    return found;
+}
+
+void runtime_names_in_text(std::string_view text)
+{
+    if (asm_text_includes(text)) {
+        // Machine code the compiler cannot read may name any routine.
+        brv.runtime_groups = (1u << RUNTIME_GROUP_COUNT) - 1;
+        return;
+    }
+    each_word(text, [](std::string_view word) {
+        note_word(word);
+        return true;
+    });
 }
 
 void write_runtime_equates(std::string& out)

@@ -69,9 +69,16 @@ LabelRecord* label_use(const std::string& name)
 
 void report_undefined_labels()
 {
-    for (const LabelRecord* label : brv.used_labels)
-        if (!(label->flags & LABEL_DEFINED))
+    for (const LabelRecord* label : brv.used_labels) {
+        if (label->flags & (LABEL_DEFINED | LABEL_CLASHED))
+            continue;
+        if (brv.asm_include)    // zorvex still reports it if the included file has no brv_NAME
+            emit_warning_at("label '" + label->name + "' is not defined in BASIC, the ASM INCLUDE file must define brv_"
+                                + label->name,
+                            label->used_line, label->used_file);
+        else
             emit_error_at("undefined label '" + label->name + "'", label->used_line, label->used_file);
+    }
 }
 
 bool is_16_bit_name(const std::string& name)
