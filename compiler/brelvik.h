@@ -205,6 +205,7 @@ struct Compiler {
     int expansion_nesting = 0;          // DEF FN texts being parsed inside each other
     int statement_nesting = 0;          // statement compilers running inside each other
     bool line_abandoned = false;        // the rest of the line is skipped, its messages too
+    long comma_missing_line = -1;       // lines_read when an argument's comma was last found missing
     int line_expansions = 0;            // DEF FN expansions in the current line
     long line_expansion_tokens = 0;     // tokens they pushed
 
@@ -302,6 +303,11 @@ bool lex_check(int kind, const std::string& message);
 bool lex_expect(int kind, const std::string& message);
 // The same for the keyword `keyword`.
 bool lex_expect_name(const char* keyword, const std::string& message);
+// The comma before a statement's next argument. Where the statement ends
+// instead, the arguments left would each give a message of their own: the
+// message is given once and the rest of the line is abandoned. Between two
+// arguments it is reported once per line and read as if it were there.
+bool lex_expect_comma(const std::string& message);
 
 // ---------------------------------------------------------------- symbol tables
 int label_hash_value(const std::string& name);

@@ -314,3 +314,20 @@ bool lex_expect_name(const char* keyword, const std::string& message)
 {
     return read_past(lex_is_name(keyword), message);
 }
+
+bool lex_expect_comma(const std::string& message)
+{
+    if (brv.lex == LEX_COMMA) {
+        get_lex();
+        return true;
+    }
+    if (brv.lex == LEX_END || brv.lex == LEX_COLON) {
+        abandon_line(message);
+        return false;
+    }
+    // Read on as if it were there; more commas missing in the line say nothing new.
+    if (brv.comma_missing_line != brv.lines_read)
+        emit_error(message);
+    brv.comma_missing_line = brv.lines_read;
+    return false;
+}

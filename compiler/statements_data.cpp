@@ -202,7 +202,7 @@ void place_and_value(int place_type, const char* message)
     if (place_type == TYPE_8)
         z80_2op("LD", "C", "A");
     z80_1op("PUSH", kept);
-    lex_expect(LEX_COMMA, message);
+    lex_expect_comma(message);
     evaluate_expression(1, TYPE_8, 0);
     z80_1op("POP", kept);
 }

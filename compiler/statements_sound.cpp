@@ -106,7 +106,7 @@ bool compile_sound()
         return false;
     const SoundChannel& how = sound_channels[channel];
     get_lex();
-    lex_expect(LEX_COMMA, "missing comma in sound");
+    lex_expect_comma("missing comma in sound");
     if (brv.lex != LEX_COMMA)
         sound_value(how.first);
     if (brv.lex == LEX_COMMA) {

@@ -163,10 +163,10 @@ bool compile_define()
     if (kind == "VRAM") {
         argument_16();
         z80_1op("PUSH", "HL");
-        lex_expect(LEX_COMMA, "missing comma in DEFINE");
+        lex_expect_comma("missing comma in DEFINE");
         argument_16();
         z80_1op("PUSH", "HL");
-        lex_expect(LEX_COMMA, "missing comma in DEFINE");
+        lex_expect_comma("missing comma in DEFINE");
         define_data(pletter, false);
         z80_1op("POP", "BC");
         z80_1op("POP", "DE");
@@ -187,18 +187,18 @@ bool compile_define()
         z80_2op("ADD", "HL", "HL");
         z80_2op("ADD", "HL", "HL");
         z80_2op("EX", "DE", "HL");
-        lex_expect(LEX_COMMA, "missing comma in DEFINE");
+        lex_expect_comma("missing comma in DEFINE");
         evaluate_expression(2, TYPE_8, 0);
-        lex_expect(LEX_COMMA, "missing comma in DEFINE");
+        lex_expect_comma("missing comma in DEFINE");
         define_data(true, false);
         z80_1op("CALL", "unpack");
         return false;
     }
     argument_16();
     z80_1op("PUSH", "HL");
-    lex_expect(LEX_COMMA, "missing comma in DEFINE");
+    lex_expect_comma("missing comma in DEFINE");
     argument_8();
-    lex_expect(LEX_COMMA, "missing comma in DEFINE");
+    lex_expect_comma("missing comma in DEFINE");
     define_data(pletter, true);
     if (kind == "SPRITE")
         z80_1op("CALL", "define_sprite");
@@ -226,7 +226,7 @@ bool compile_sprite()
     for (int i = 0; i < 4; i++) {
         argument_8();
         z80_1op("PUSH", "AF");
-        lex_expect(LEX_COMMA, "missing comma in SPRITE");
+        lex_expect_comma("missing comma in SPRITE");
     }
     argument_8();
     z80_1op("CALL", "update_sprite");

@@ -36,6 +36,15 @@
 ' OUT-NEXT: CALL define_char_unpack
 	SPRITE 1, 2, 3 4, 5
 ' CHECK: ERROR: missing comma in SPRITE at line [[@LINE-1]] ({{.*}})
+' Arguments that run out, or several commas missing, give the message once.
+	SPRITE 1, 2, 3
+' CHECK: ERROR: missing comma in SPRITE at line [[@LINE-1]] ({{.*}})
+	SPRITE 1 2 3 4 5
+' CHECK: ERROR: missing comma in SPRITE at line [[@LINE-1]] ({{.*}})
+	DEFINE SPRITE 0 : VPOKE 1
+' CHECK: ERROR: missing comma in DEFINE at line [[@LINE-1]] ({{.*}})
+	VPOKE 1
+' CHECK: ERROR: missing comma in VPOKE at line [[@LINE-1]] ({{.*}})
 	SPRITE FLICKER
 ' CHECK: ERROR: only allowed SPRITE FLICKER ON/OFF at line [[@LINE-1]] ({{.*}})
 	BITMAP "XXXXXXX" : BITMAP 5
@@ -65,4 +74,4 @@
 ' After the last line, the labels used but never defined, at their first use:
 ' the PLETTER form took VARPTR for a label's name.
 ' CHECK: ERROR: undefined label 'VARPTR' at line 29 ({{.*}})
-' CHECK: ERROR: undefined label 'T' at line 54 ({{.*}})
+' CHECK: ERROR: undefined label 'T' at line 63 ({{.*}})
