@@ -44,6 +44,48 @@ Node* variable_node(LabelRecord* variable, int type)
     return node;
 }
 
+bool is_constant_node(const Node* node)
+{
+    return node->kind == NODE_CONST_8 || node->kind == NODE_CONST_16;
+}
+
+// A FOR whose NEXT can never leave it, counted as the generated code does:
+// the step added (taken, downward) in the variable's width, then the unsigned
+// compare with the limit. `start` is -1 when it is not a constant.
+void warn_endless_for(const std::string& name, int start, int limit, int step, bool downward, int type)
+{
+    int mask = type == TYPE_16 ? 65535 : 255;
+    if (!downward && limit == mask) {
+        emit_warning("FOR " + name + " never ends at its NEXT, it is never above " + std::to_string(mask));
+        return;
+    }
+    if (downward && limit == 0) {
+        emit_warning("FOR " + name + " never ends at its NEXT, it is never below 0");
+        return;
+    }
+    if (start < 0)
+        return;
+    // Past mask + 1 steps a value comes round again: the loop cycles for ever.
+    int value = start;
+    int wrap_from = -1;
+    int wrap_to = 0;
+    for (int i = 0; i <= mask + 1; i++) {
+        int next = (downward ? value - step : value + step) & mask;
+        if (wrap_from < 0 && (downward ? value < step : value + step > mask)) {
+            wrap_from = value;
+            wrap_to = next;
+        }
+        value = next;
+        if (downward ? value < limit : value > limit)
+            return;
+    }
+    if (step == 0)
+        emit_warning("FOR " + name + " never ends at its NEXT, STEP 0 leaves it at " + std::to_string(start));
+    else
+        emit_warning("FOR " + name + " never ends at its NEXT, which takes it from " + std::to_string(wrap_from)
+                     + " to " + std::to_string(wrap_to));
+}
+
 }  // namespace
 
 int compile_if(int)
@@ -138,6 +180,7 @@ int compile_for(int)
     get_lex();
     bool array_target = brv.lex == LEX_NAME && lex_sneak_peek() == '(';
     brv.assigned.clear();
+    brv.assigned_constant = -1;
     compile_assignment(0);
     if (array_target || brv.assigned.empty()) {
         // No loop variable: an array element would leave the loop counting
@@ -155,6 +198,7 @@ int compile_for(int)
     }
     LabelRecord* variable = label_search(brv.assigned);
     variable->flags |= LABEL_READ;
+    int start = brv.assigned_constant;
     LoopRecord loop;
     loop.kind = LOOP_FOR;
     loop.var = brv.assigned;
@@ -178,6 +222,8 @@ int compile_for(int)
     } else {
         step = node_create(type == TYPE_16 ? NODE_CONST_16 : NODE_CONST_8, 1, nullptr, nullptr);
     }
+    if (is_constant_node(limit) && is_constant_node(step))
+        warn_endless_for(brv.assigned, start, limit->value, step->value, downward, type);
     int add = type == TYPE_16 ? NODE_ADD_16 : NODE_ADD_8;
     int sub = type == TYPE_16 ? NODE_SUB_16 : NODE_SUB_8;
     loop.step = node_create(downward ? sub : add, 0, variable_node(variable, type), step);

@@ -223,6 +223,7 @@ struct Compiler {
     // Statements and blocks.
     int next_local = 1;
     std::string assigned;
+    int assigned_constant = -1;     // the value it got, when a constant (-1 otherwise)
     std::vector<LoopRecord> loops;
     std::vector<LabelRecord*> used_labels;  // labels in the order of their first use
 
