@@ -169,6 +169,10 @@ struct Compiler {
     LabelRecord* frame_drive = nullptr;
     int header_guard_count = 0; // MSX: guards written so far
     bool header_guard_open = false;     // the last guard's block still needs its end label
+    std::size_t header_guard_start = 0; // where in the output the open block's start label is
+    int header_guard_marks = 0;         // labels of known bytes written in the open block
+    std::string header_guard_pairs;     // conditions of "AB" at $8000 in the open block, or-ed
+    std::string header_guard_tail;      // the address after a known line that ended in "A"
     std::string output;         // generated code, copied into the final file at the end
     std::string temp;           // scratch text for building operands
 
@@ -389,6 +393,9 @@ void output_asm_text(const std::string& text);
 void header_guard_line();
 // After the last line: the end of the last guarded block.
 void header_guard_finish();
+// Before a DB or DW line of bytes known here: their place is marked when they
+// could hold "AB" at $8000, so the block can be padded.
+void header_guard_bytes(const std::string& bytes);
 
 // ---------------------------------------------------------------- statements
 // Internal labels: a new number each call, and its text "qz<n>".

@@ -59,6 +59,7 @@ void write_bytes(const std::string& bytes)
                 text += ',';
             text += hex_byte(static_cast<unsigned char>(bytes[i]));
         }
+        header_guard_bytes(bytes.substr(start, 8));
         output_write(text + "\n");
     }
 }
@@ -157,6 +158,10 @@ bool compile_data()
                 emit_error("not a constant expression in CONST");
             else if (bytes)
                 warn_8_bits(value);
+            std::string known(1, static_cast<char>(value & 255));
+            if (!bytes)
+                known += static_cast<char>((value >> 8) & 255);
+            header_guard_bytes(known);
             output_write(bytes ? "\tDB " + hex_byte(value) + "\n" : "\tDW " + hex_word(value) + "\n");
         }
         if (brv.lex != LEX_COMMA)
