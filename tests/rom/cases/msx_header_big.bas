@@ -5,11 +5,9 @@
 '! rom rom_size == 32768 and rom(0x4000, 2) != b'AB'
 '! rom label('brv_tab') == 0x8001 and rom(0x4001, 4) == b'ABCD'
 '! expect line(0) == "ABCDEFGH" and var('DONE') == 1
-	FOR I = 0 TO 7
-		VPOKE $1800 + I, tab(I)
-	NEXT I
-	DONE = 1
-	GOTO stop
+	RESTORE tab
+	FOR I = 0 TO 7 : READ BYTE C : VPOKE $1800 + I, C : NEXT I
+	DONE = 1 : GOTO stop
 	ASM TIMES $6000-$ DB 0
 stop:	GOTO stop
 	ASM DS $1ffd
