@@ -107,7 +107,9 @@ LabelRecord *indexed_record(const std::string &name, int rule);
 // index, counted in words for 16-bit elements.
 Node *element_address(LabelRecord *record, Node *index, bool words);
 // name ( index ), the name current: the element's address; a missing
-// parenthesis is reported and nothing read in its place.
-Node *indexed_address(int rule);
+// parenthesis is reported and nothing read in its place. For an element that
+// is read or written (not VARPTR's address), a constant index past the count
+// of a DIM is a warning.
+Node *indexed_address(int rule, bool element = true);
 int mix_types(Node **a, int type_a, Node **b, int type_b);
 int extend_types(Node **a, int type_a, Node **b, int type_b);

@@ -111,7 +111,7 @@ Node *varptr_primary()
     if (!lex_check(LEX_NAME, "missing variable name for VARPTR"))
         return constant_16(0);
     if (lex_sneak_peek() == '(')
-        return indexed_address(INDEX_READ);
+        return indexed_address(INDEX_READ, false);
     if (constant_search(brv.name) != nullptr) {
         emit_error("constants doesn't have address for VARPTR");
         get_lex();
@@ -499,7 +499,7 @@ Node *element_address(LabelRecord *record, Node *index, bool words)
     return node_create(NODE_ADD_16, 0, address_of(record), index);
 }
 
-Node *indexed_address(int rule)
+Node *indexed_address(int rule, bool element)
 {
     LabelRecord *record = indexed_record(brv.name, rule);
     bool words = is_16_bit_name(brv.name);
@@ -507,6 +507,10 @@ Node *indexed_address(int rule)
     lex_expect(LEX_LPAREN, "missing left parenthesis in array access");
     Node *index = evaluate_as(TYPE_16);
     lex_expect(LEX_RPAREN, "missing right parenthesis in array access");
+    // A constant index past a DIM's count reads or writes what follows the array.
+    if (element && (record->flags & LABEL_ARRAY) && index->kind == NODE_CONST_16 && index->value >= record->length)
+        emit_warning("index " + std::to_string(index->value) + " is past the end of array '" + record->name + "' of "
+                     + std::to_string(record->length) + " elements");
     return element_address(record, index, words);
 }
 
