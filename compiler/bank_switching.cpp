@@ -31,6 +31,9 @@ int selector_base()
     }
 }
 
+// Where BANK n puts its content.
+int physical_bank(int bank) { return (coleco_layout() ? bank - 1 : bank) & bank_mask(); }
+
 std::string format(const char* pattern, int value)
 {
     char text[64];
@@ -88,7 +91,7 @@ bool bank_start()
     }
     if (!brv.bank_switching)
         emit_error("Using BANK without BANK ROM");
-    int physical = (coleco_layout() ? bank - 1 : bank) & bank_mask();
+    int physical = physical_bank(bank);
     if (brv.bank_switching) {
         // A second start of one ROM bank writes over the first from its beginning.
         auto written = brv.banks_written.begin() + physical;
@@ -167,4 +170,23 @@ std::string bank_unused_fills()
         if (!brv.banks_written[physical])
             fills += format("\tFORG $%05x\n", static_cast<int>(physical) * 16384) + "\tTIMES $4000 DB $ff\n";
     return fills;
+}
+
+void bank_use(LabelRecord* label)
+{
+    if (brv.bank_switching && brv.bank_current != 0)
+        brv.bank_uses.push_back({label, brv.bank_current, brv.current_line, brv.current_file});
+}
+
+void report_bank_uses()
+{
+    // Code in a switched bank runs only while that bank is in the window.
+    for (const BankUse& use : brv.bank_uses) {
+        const LabelRecord* label = use.label;
+        if ((label->flags & LABEL_DEFINED) && label->bank != 0
+            && physical_bank(label->bank) != physical_bank(use.bank))
+            emit_error_at("label '" + label->name + "' is in BANK " + std::to_string(label->bank)
+                              + ", out of the window while BANK " + std::to_string(use.bank) + " runs",
+                          use.line, use.file);
+    }
 }

@@ -130,6 +130,14 @@ struct HashTable {
     std::unordered_map<std::string, Record*> index;   // newest record of each name
 };
 
+// A use in a switched bank of a label that must be in the window right then.
+struct BankUse {
+    LabelRecord* label;
+    int bank;           // bank_current at the use
+    int line;
+    std::string file;
+};
+
 // One open block (IF, FOR, WHILE, DO); `loops` keeps the innermost last.
 struct LoopRecord {
     int kind = LOOP_FOR;
@@ -162,6 +170,7 @@ struct Compiler {
     int bank_rom_size = 0;      // KB
     int bank_current = 0;
     std::vector<bool> banks_written;    // BANK ROM: per physical bank, code placed in it
+    std::vector<BankUse> bank_uses;     // jumps and DEFINE sources in switched banks
     LabelRecord* inside_proc = nullptr;
     int proc_line = 0;          // where the open PROCEDURE began (0: none open)
     std::string proc_file;
@@ -481,6 +490,12 @@ std::string bank_unused_fills();
 int bank_select_value(int bank);
 // With bank switching, after the last bank: the bank of each PLAYed label.
 void write_music_banks();
+// A jump to `label`, or data DEFINE copies from it, here: in a switched bank
+// the label must be in the same bank or the fixed one.
+void bank_use(LabelRecord* label);
+// After the last line: each such use of a label in another switched bank,
+// which is never in the window while this code runs, is an error there.
+void report_bank_uses();
 
 // --- expression declarations ---
 

@@ -212,6 +212,7 @@ int compile_program(const std::string& source_name, const std::string& output_na
     brv.input = nullptr;
     report_open_blocks();
     report_undefined_labels();
+    report_bank_uses();
     header_guard_finish();
     if (brv.bank_switching) {
         bank_finish();

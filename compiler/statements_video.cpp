@@ -93,7 +93,7 @@ void define_data(bool pletter, bool keep_a)
             z80_1op("POP", "AF");
         return;
     }
-    label_use(brv.name);
+    bank_use(label_use(brv.name));
     z80_2op("LD", "HL", "brv_" + brv.name);
     get_lex();
 }
