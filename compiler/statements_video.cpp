@@ -2,6 +2,7 @@
 #include "brelvik.h"
 #include "expression.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -31,9 +32,13 @@ void print_item()
         if (brv.name_size > 0) {
             int text = new_local();
             int after = new_local();
-            z80_2op("LD", "HL", local_label(text));
-            z80_2op("LD", "A", std::to_string(brv.name_size));
-            z80_1op("CALL", "print_string");
+            // print_string takes its length in A: a longer string goes in parts.
+            for (int done = 0; done < brv.name_size; done += 255) {
+                std::string part = local_label(text) + (done > 0 ? "+" + std::to_string(done) : "");
+                z80_2op("LD", "HL", part);
+                z80_2op("LD", "A", std::to_string(std::min(brv.name_size - done, 255)));
+                z80_1op("CALL", "print_string");
+            }
             z80_1op("JP", local_label(after));
             z80_label(local_label(text));
             write_string_data();
