@@ -69,10 +69,14 @@ void scan_name()
     brv.line_start = 0;
 }
 
-// Number in `base` from the current position; the caller checked the first digit.
+// Number in `base` from the current position (after its prefix, $ or &);
+// the caller checked the first digit. Its low 16 bits are what any use takes:
+// more is a warning.
 void scan_number(int base)
 {
     unsigned number = 0;
+    bool wide = false;
+    int start = brv.line_pos - (base == 10 ? 0 : 1);
     for (;;) {
         int c = at(brv.line_pos);
         int digit;
@@ -85,8 +89,12 @@ void scan_number(int base)
         else
             break;
         number = number * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
+        wide = wide || number > 65535;
         brv.line_pos++;
     }
+    if (wide)
+        emit_warning("number " + brv.line.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(brv.line_pos - start))
+                     + " does not fit in 16 bits, " + std::to_string(number & 65535) + " is used");
     brv.value = static_cast<int>(number);
     if (at(brv.line_pos) == '.') {
         brv.line_pos++;

@@ -123,7 +123,27 @@ INSTANTIATE_TEST_SUITE_P(Typing, ParseShape, ::testing::Values(
     ShapeCase{"\"\\200z\"", "200.", TYPE_8},
     ShapeCase{"300.", "44.", TYPE_8},
     ShapeCase{"$FF.", "255.", TYPE_8},
-    ShapeCase{"70000", "4464", TYPE_16}));
+    ShapeCase{"65535", "65535", TYPE_16}));
+
+// A number past 16 bits keeps its low 16 bits, with a warning naming it as written.
+TEST(ParseShapeWide, KeepsLowBitsAndWarns)
+{
+    const ShapeCase cases[] = {
+        {"70000", "4464", TYPE_16},
+        {"$12345", "9029", TYPE_16},
+        {"99999999999999999999", "65535", TYPE_16},
+    };
+    for (const ShapeCase &c : cases) {
+        testing::internal::CaptureStderr();
+        Parsed p = parse(c.text);
+        std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(p.shape, c.shape) << c.text;
+        EXPECT_EQ(p.type, c.type) << c.text;
+        EXPECT_EQ(errors, "Warning: number " + std::string(c.text) + " does not fit in 16 bits, " + c.shape
+                              + " is used at line 0 ()\n");
+        EXPECT_EQ(brv.err_code, 0) << c.text;
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Folding, ParseShape, ::testing::Values(
     ShapeCase{"2 + 3 * 4", "14", TYPE_16},
