@@ -246,6 +246,9 @@ struct Compiler {
     // --- statement state ---
     std::array<unsigned char, 32> bitmap{};     // BITMAP rows waiting for a full group
     int bitmap_byte = 0;
+    int bitmap_width = 0;                       // characters of the first row of the open group
+    int bitmap_line = 0;                        // where the open group began
+    std::string bitmap_file;
     std::array<int, 4> previous{};              // MUSIC letter bits remembered per channel
     // The macro whose replacement text held the use that started each macro's
     // latest expansion: the chain of expansions a token came from.
@@ -470,6 +473,8 @@ bool compile_print();
 bool compile_define();
 bool compile_sprite();
 bool compile_bitmap();
+// After the last line: a BITMAP group left without all its rows is a warning at its first row.
+void report_open_bitmap();
 bool compile_border();
 bool compile_mode();
 bool compile_screen();

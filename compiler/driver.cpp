@@ -211,6 +211,7 @@ int compile_program(const std::string& source_name, const std::string& output_na
     compile_basic();
     brv.input = nullptr;
     report_open_blocks();
+    report_open_bitmap();
     report_undefined_labels();
     report_bank_uses();
     header_guard_finish();

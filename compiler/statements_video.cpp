@@ -247,6 +247,15 @@ bool compile_bitmap()
             get_lex();
         return false;
     }
+    if (brv.bitmap_byte == 0) {
+        brv.bitmap_width = brv.name_size;
+        brv.bitmap_line = brv.current_line;
+        brv.bitmap_file = brv.current_file;
+    } else if (brv.name_size != brv.bitmap_width && brv.bitmap_width != 0) {
+        emit_warning("BITMAP row of " + std::to_string(brv.name_size) + " characters in a group of "
+                     + std::to_string(brv.bitmap_width) + "-character rows");
+        brv.bitmap_width = 0;   // one message for the group
+    }
     int bits = 0;
     for (int i = 0; i < brv.name_size; i++) {
         char c = brv.name[static_cast<std::size_t>(i)];
@@ -269,6 +278,15 @@ bool compile_bitmap()
     }
     get_lex();
     return false;
+}
+
+void report_open_bitmap()
+{
+    // Rows of mixed widths were reported where they met.
+    if (brv.bitmap_byte != 0 && brv.bitmap_width != 0)
+        emit_warning_at("BITMAP group of " + std::to_string(brv.bitmap_width) + " rows has only "
+                            + std::to_string(brv.bitmap_byte) + ": it is not written",
+                        brv.bitmap_line, brv.bitmap_file);
 }
 
 bool compile_border()
