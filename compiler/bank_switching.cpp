@@ -189,4 +189,10 @@ void report_bank_uses()
                               + ", out of the window while BANK " + std::to_string(use.bank) + " runs",
                           use.line, use.file);
     }
+    // The frame interrupt calls the hook whatever bank the program selected.
+    const LabelRecord* hook = brv.frame_drive;
+    if (brv.bank_switching && hook != nullptr && (hook->flags & LABEL_DEFINED) && hook->bank != 0)
+        emit_warning_at("ON FRAME GOSUB procedure '" + hook->name + "' is in BANK " + std::to_string(hook->bank)
+                            + ": the frame interrupt finds it only while that bank is selected",
+                        brv.frame_line, brv.frame_file);
 }

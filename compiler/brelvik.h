@@ -176,6 +176,8 @@ struct Compiler {
     std::string proc_file;
     long proc_order = 0;
     LabelRecord* frame_drive = nullptr;
+    int frame_line = 0;         // the ON FRAME GOSUB that named it
+    std::string frame_file;
     int header_guard_count = 0; // MSX: guards written so far
     bool header_guard_open = false;     // the last guard's block still needs its end label
     std::size_t header_guard_start = 0; // where in the output the open block's start label is
@@ -499,7 +501,8 @@ void write_music_banks();
 // the label must be in the same bank or the fixed one.
 void bank_use(LabelRecord* label);
 // After the last line: each such use of a label in another switched bank,
-// which is never in the window while this code runs, is an error there.
+// which is never in the window while this code runs, is an error there; an
+// ON FRAME GOSUB procedure in a switched bank is a warning.
 void report_bank_uses();
 
 // --- expression declarations ---
