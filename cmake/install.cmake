@@ -22,7 +22,7 @@ foreach(program zorvex brelvik mosalo brelvik-build)
   endif()
 endforeach()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/runtime/ DESTINATION ${brelvik_runtime_dir}
-        FILES_MATCHING PATTERN "*.asm")
+        FILES_MATCHING PATTERN "*.asm" PATTERN "src" EXCLUDE)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${brelvik_doc_dir}
         FILES_MATCHING PATTERN "*.md" PATTERN "*.png" PATTERN "man" EXCLUDE)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${brelvik_example_dir}

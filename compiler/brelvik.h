@@ -156,8 +156,7 @@ struct Compiler {
     int err_code = 0;
     std::string current_file;   // file being read, named by every message
     bool debug = false;         // -g: file table, line and bank-end markers
-    int music_used = 0;
-    int compression_used = 0;
+    unsigned runtime_groups = 0; // bit per RuntimeGroup the program uses
     int bank_switching = 0;
     int bank_rom_size = 0;      // KB
     int bank_current = 0;
@@ -326,6 +325,36 @@ bool is_16_bit_name(const std::string& name);
 // absent or when the name is taken by something that is not a variable, which
 // is reported.
 LabelRecord* variable_find_or_add(const std::string& name);
+
+// ---------------------------------------------------------------- runtime groups
+// The groups of runtime routines; each has its flag in the final file, and the
+// runtime assembles a group only when its flag is 1.
+enum RuntimeGroup {
+    RUNTIME_MUSIC,          // BRELVIK_MUSIC_PLAYER
+    RUNTIME_COMPRESSION,    // BRELVIK_COMPRESSION
+    RUNTIME_TEXT,
+    RUNTIME_NUMBERS,
+    RUNTIME_VRAM,
+    RUNTIME_MODES,
+    RUNTIME_DEFINE,
+    RUNTIME_BLOCKS,
+    RUNTIME_SPRITES,
+    RUNTIME_CONTROLLERS,
+    RUNTIME_SOUND,
+    RUNTIME_MULTIPLY,
+    RUNTIME_DIVIDE,
+    RUNTIME_ABS_SGN,
+    RUNTIME_RANDOM,
+    RUNTIME_GROUP_COUNT
+};
+void runtime_group_use(RuntimeGroup group);
+bool runtime_group_used(RuntimeGroup group);
+// An operand of generated code: a runtime name there marks its group.
+void runtime_name_used(std::string_view operand);
+// ASM text: every runtime name in it marks its group; INCLUDE marks them all.
+void runtime_names_in_text(std::string_view text);
+// The flag lines of the final file, one per group.
+void write_runtime_equates(std::string& out);
 
 // ---------------------------------------------------------------- output writer
 // Operands are views: a literal passed in builds no string, which keeps the

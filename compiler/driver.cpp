@@ -123,7 +123,7 @@ int available_ram()
     if (brv.machine == 3)
         return 23552;
     int base = brv.machine == 2 ? 4096 : 1024;
-    return base - (brv.music_used ? 243 : 210);
+    return base - (runtime_group_used(RUNTIME_MUSIC) ? 243 : 210);
 }
 
 // The file table of -g: one comment line per source file, in reading order.
@@ -140,8 +140,7 @@ void write_equates(std::string& out)
     out += "SG1000:\tequ " + std::to_string(brv.machine == 1 ? 1 : 0) + "\n";
     out += "MSX:\tequ " + std::to_string(brv.machine == 2 ? 1 : 0) + "\n";
     out += "SGM:\tequ " + std::to_string(brv.machine == 3 ? 1 : 0) + "\n";
-    out += "BRELVIK_MUSIC_PLAYER:\tequ " + std::to_string(brv.music_used ? 1 : 0) + "\n";
-    out += "BRELVIK_COMPRESSION:\tequ " + std::to_string(brv.compression_used ? 1 : 0) + "\n";
+    write_runtime_equates(out);
     out += "BRELVIK_BANK_SWITCHING:\tequ " + std::to_string(brv.bank_switching ? 1 : 0) + "\n";
     if (brv.bank_switching) {
         char forg[32];

@@ -339,6 +339,7 @@ bool compile_asm()
     if (!pending.empty())   // the source text after the macro's use follows its words
         rest = pending + (word < size ? line.substr(static_cast<std::size_t>(brv.line_pos)) : "");
     output_asm_text(rest + "\n");
+    runtime_names_in_text(rest);
     define_asm_label(rest);
     brv.line_pos = size;
     brv.lex = LEX_END;

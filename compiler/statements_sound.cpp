@@ -121,7 +121,6 @@ bool compile_play()
     get_lex();
     if (!lex_check(LEX_NAME, "bad syntax for PLAY"))
         return true;
-    brv.music_used = 1;
     if (lex_is_name("OFF")) {
         z80_2op("LD", "HL", "music_silence");
         z80_1op("CALL", "music_play");

@@ -158,10 +158,8 @@ bool compile_define()
     }
     get_lex();
     bool pletter = lex_is_name("PLETTER");
-    if (pletter) {
-        brv.compression_used = 1;
+    if (pletter)
         get_lex();
-    }
     if (kind == "VRAM") {
         argument_16();
         z80_1op("PUSH", "HL");

@@ -86,6 +86,7 @@ void z80_noop(std::string_view mnemonic)
 
 void z80_1op(std::string_view mnemonic, std::string_view operand)
 {
+    runtime_name_used(operand);
     brv.output += '\t';
     brv.output += mnemonic;
     brv.output += ' ';
@@ -135,6 +136,8 @@ void z80_2op(std::string_view mnemonic, std::string_view operand1, std::string_v
     brv.output += ',';
     brv.output += operand2;
     brv.output += '\n';
+    runtime_name_used(operand1);
+    runtime_name_used(operand2);
     if (m == "JP" || m == "JR" || m == "OUT" || m == "RES" || m == "SET") {
     } else if (m == "EX") {
         forget_hl();

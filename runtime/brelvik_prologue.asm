@@ -4,32 +4,54 @@
 ; its font included, may be used, changed and shipped inside any cartridge
 ; without conditions; it comes without warranty.
 ;
-; Brelvik runtime library, first half: cartridge header and vectors, start-up,
-; frame interrupt, and every routine the generated code calls.
+; Brelvik runtime library, first half: made by the build from the modules in
+; runtime/src (runtime/generate.cmake). Change the modules, not this file.
+
+; ---- runtime/src/config.asm
+; config.asm: what the whole library shares. The target and the groups of
+; routines the program uses, the ports, the RAM map, and the library's
+; conventions.
+;
 ; One source for ColecoVision, SG-1000, MSX and ColecoVision with the Super
-; Game Module, selected by COLECO, SG1000, MSX, SGM (written ahead of this file
-; by the compiler) together with BRELVIK_MUSIC_PLAYER, BRELVIK_COMPRESSION and
-; BRELVIK_BANK_SWITCHING.
+; Game Module, selected by COLECO, SG1000, MSX, SGM (written ahead of this
+; file by the compiler, 0 or 1 each) and BRELVIK_BANK_SWITCHING.
 ;
-; Provides: cls mode_0 mode_1 mode_2 ENASCR DISSCR nmi_off nmi_on (NMI_OFF,
-; NMI_ON) print_string print_number print_number1..5 define_char
-; define_color define_sprite define_char_unpack define_color_unpack unpack
-; LDIRVM WRTVRM RDVRM WRTVDP update_sprite CPYBLK _mul16 _div16 _mod16
-; _abs16 _sgn16 random sn76489_freq sn76489_vol sn76489_control ay3_freq
-; ay3_reg and, with the music player, music_play music_silence (and, with
-; bank switching, music_play_bank).
+; Groups: the compiler writes one flag per group of routines, 1 when the
+; program names one of its routines or variables, and only those groups are
+; assembled. A flag left undefined (a program put together by hand) counts as
+; 1, so such a program gets the whole library.
+;   BRELVIK_TEXT         cls print_string
+;   BRELVIK_NUMBERS      print_number print_number1..print_number5
+;   BRELVIK_VRAM         LDIRVM WRTVRM RDVRM WRTVDP ENASCR DISSCR
+;   BRELVIK_MODES        mode_1 mode_2 (mode_0 is always there: start-up)
+;   BRELVIK_DEFINE       define_char define_color define_sprite
+;   BRELVIK_BLOCKS       CPYBLK
+;   BRELVIK_SPRITES      update_sprite, and the frame's copy of the sprites
+;   BRELVIK_CONTROLLERS  the frame's reading of joy1_data ... key2_data
+;   BRELVIK_SOUND        sn76489_freq sn76489_vol sn76489_control ay3_freq
+;                        ay3_reg
+;   BRELVIK_MUSIC_PLAYER music_play music_play_bank music_silence, the
+;                        frame's player
+;   BRELVIK_COMPRESSION  unpack define_char_unpack define_color_unpack
+;   BRELVIK_MULTIPLY     _mul16
+;   BRELVIK_DIVIDE       _div16 _mod16
+;   BRELVIK_ABS_SGN      _abs16 _sgn16
+;   BRELVIK_RANDOM       random
+; Always there: the header, start-up, the frame interrupt (frame count, the
+; frame hook), nmi_off nmi_on, mode_0 and the font, and the variables cursor
+; frame read_pointer joy1_data joy2_data key1_data key2_data ntsc mode
+; music_mode music_playing.
 ;
-; RAM map (the variables themselves are reserved by the epilogue, at the
-; start of RAM; the compiler's variables follow them; the stack grows down
-; from the top of RAM):
+; RAM map (the variables are reserved by ram.asm, at the start of RAM; the
+; compiler's variables follow them; the stack grows down from the top of RAM):
 ;   ColecoVision  $7000-$73FF, stack from $7400
 ;   SG-1000       $C000-$C3FF, stack from $C400 ($C3FC with bank switching:
 ;                 the mapper registers mirror $C3FC-$C3FF)
-;   MSX           $E000 up, stack from $F380 (below the BIOS work area)
+;   MSX           $E000 up, stack from $F200; $F200-$F2FF: the sprites
+;                 (below the BIOS work area at $F380)
 ;   SGM           $2000-$7FFF (module RAM), stack from $8000
-;   runtime variables: 152 bytes (+23 with the music player, +2 more with
-;   bank switching), which leaves 58 (68, 66) bytes of stack inside the 210
-;   (243) bytes the compiler keeps.
+; The runtime's variables leave at least 56 bytes of stack inside the 210
+; (243 with the music player) bytes the compiler keeps (runtime/check.sh).
 ;
 ; Video access: on SG-1000 and MSX nmi_off is DI and nmi_on checks the
 ; frame flag itself; on ColecoVision the frame interrupt is the NMI, so
@@ -41,11 +63,103 @@
 ; On MSX the frame work runs from H.KEYI, which reads the VDP status
 ; itself, so the BIOS skips its own frame work.
 ;
+; Contracts: every routine that another module or the generated code calls
+; is headed by
+;   In / Out   registers and variables read and set
+;   Uses       every register it may change (F included when it says AF)
+;   Stack      bytes it needs below the return address, its calls included
+;   Runs       whether the display may be on, whether it may run inside the
+;              frame hook, and the bracket it needs: "bracketed" (inside
+;              nmi_off/nmi_on: interrupts held off), "any" (brackets itself
+;              where it must, interrupts may be on)
+;
 ; Conventions a program sees: cursor holds a name-table address ($1800-
 ; $1AFF); a position 0-767 stored there (PRINT AT) is taken as $1800 plus
 ; it. SOUND volumes are 0-15 with 15 loudest on both chips. The Pletter
 ; decoder copies through a buffer on the stack (24 bytes; 128 on MSX and
 ; SGM), so a decode inside the frame hook needs that much stack more.
+
+	IFDEF BRELVIK_TEXT
+USE_TEXT:	equ BRELVIK_TEXT
+	ELSE
+USE_TEXT:	equ 1
+	ENDIF
+	IFDEF BRELVIK_NUMBERS
+USE_NUMBERS:	equ BRELVIK_NUMBERS
+	ELSE
+USE_NUMBERS:	equ 1
+	ENDIF
+	IFDEF BRELVIK_VRAM
+USE_VRAM:	equ BRELVIK_VRAM
+	ELSE
+USE_VRAM:	equ 1
+	ENDIF
+	IFDEF BRELVIK_MODES
+USE_MODES:	equ BRELVIK_MODES
+	ELSE
+USE_MODES:	equ 1
+	ENDIF
+	IFDEF BRELVIK_DEFINE
+USE_DEFINE:	equ BRELVIK_DEFINE
+	ELSE
+USE_DEFINE:	equ 1
+	ENDIF
+	IFDEF BRELVIK_BLOCKS
+USE_BLOCKS:	equ BRELVIK_BLOCKS
+	ELSE
+USE_BLOCKS:	equ 1
+	ENDIF
+	IFDEF BRELVIK_SPRITES
+USE_SPRITES:	equ BRELVIK_SPRITES
+	ELSE
+USE_SPRITES:	equ 1
+	ENDIF
+	IFDEF BRELVIK_CONTROLLERS
+USE_CONTROLLERS: equ BRELVIK_CONTROLLERS
+	ELSE
+USE_CONTROLLERS: equ 1
+	ENDIF
+	IFDEF BRELVIK_SOUND
+USE_SOUND:	equ BRELVIK_SOUND
+	ELSE
+USE_SOUND:	equ 1
+	ENDIF
+	IFDEF BRELVIK_MUSIC_PLAYER
+USE_MUSIC:	equ BRELVIK_MUSIC_PLAYER
+	ELSE
+USE_MUSIC:	equ 1
+	ENDIF
+	IFDEF BRELVIK_COMPRESSION
+USE_COMPRESSION: equ BRELVIK_COMPRESSION
+	ELSE
+USE_COMPRESSION: equ 1
+	ENDIF
+	IFDEF BRELVIK_MULTIPLY
+USE_MULTIPLY:	equ BRELVIK_MULTIPLY
+	ELSE
+USE_MULTIPLY:	equ 1
+	ENDIF
+	IFDEF BRELVIK_DIVIDE
+USE_DIVIDE:	equ BRELVIK_DIVIDE
+	ELSE
+USE_DIVIDE:	equ 1
+	ENDIF
+	IFDEF BRELVIK_ABS_SGN
+USE_ABS_SGN:	equ BRELVIK_ABS_SGN
+	ELSE
+USE_ABS_SGN:	equ 1
+	ENDIF
+	IFDEF BRELVIK_RANDOM
+USE_RANDOM:	equ BRELVIK_RANDOM
+	ELSE
+USE_RANDOM:	equ 1
+	ENDIF
+
+; Routines that several groups share.
+USE_CURSOR:	equ USE_TEXT|USE_NUMBERS	; cursor_address cursor_store
+USE_LDIRVM:	equ USE_VRAM|USE_DEFINE		; define_* copy through LDIRVM
+USE_VRAM_FILL:	equ USE_TEXT|USE_MODES		; cls and mode_2 fill slowly
+USE_MUSIC_BANK:	equ USE_MUSIC&BRELVIK_BANK_SWITCHING
 
 	IF COLECO
 VDP_DATA:	equ $be
@@ -100,7 +214,7 @@ BRELVIK_STACK:	equ $c400
 	ENDIF
 	IF MSX
 BRELVIK_RAM:	equ $e000
-BRELVIK_STACK:	equ $f380
+BRELVIK_STACK:	equ $f200
 	ENDIF
 
 RAM_BLOCKS:	equ (BRELVIK_STACK-BRELVIK_RAM)/32
@@ -110,9 +224,10 @@ TEXT_COLOR:	equ $f1
 ; VDP register 1: 16 KB, display on, frame interrupt, 16x16 sprites.
 R1_ON:		equ $e2
 
-;------------------------------------------------------------------------
-; Cartridge header and vectors
-;------------------------------------------------------------------------
+; ---- runtime/src/vectors.asm
+; vectors.asm: the cartridge header and the interrupt vectors, at the
+; addresses each machine needs; the first bytes of the image.
+
 	IF COLECO
 	org $8000
 	db $55,$aa		; no title screen
@@ -125,8 +240,31 @@ R1_ON:		equ $e2
 	jp brelvik_rst		; RST $28
 	jp brelvik_rst		; RST $30
 	jp brelvik_int		; RST $38 / expansion interrupt
-	jp brelvik_nmi		; VDP frame interrupt
-	db "BRELVIK/PRESENTS/2026"
+	; $8021: the VDP's frame interrupt (the NMI), here itself: with $55,$AA
+	; the BIOS reads no title text at $8024.
+;   Uses:  nothing        Stack: 8 + frame_work_fast
+brelvik_nmi:
+	push af
+	ld a,(vdp_busy)
+	or a
+	jr nz,.busy
+	in a,(VDP_CTRL)		; acknowledge: no further NMI before the next frame
+	; flag, so vdp_busy stays 0 for the frame's own VDP work
+	push bc
+	push de
+	push hl
+	call frame_work_fast
+	pop hl
+	pop de
+	pop bc
+	pop af
+	retn
+.busy:
+	; The main program is using the VDP: the status stays unread, so no
+	; further NMI comes; nmi_on runs this frame's work (frame.asm).
+	ld (frame_pending),a	; A is not 0
+	pop af
+	retn
 brelvik_rst:
 	ret
 brelvik_int:
@@ -139,9 +277,16 @@ brelvik_int:
 	im 1
 	jp brelvik_start
 	times $0038-$ db $ff
-	push af			; frame interrupt
+	; The frame interrupt: what the frame work changes saved (frame.asm).
+	push af
 	in a,(VDP_CTRL)		; acknowledge
-	call frame_save_run
+	push bc
+	push de
+	push hl
+	call frame_work_fast
+	pop hl
+	pop de
+	pop bc
 	pop af
 	ei
 	reti
@@ -157,9 +302,11 @@ brelvik_int:
 	db 0,0,0,0,0,0
 	ENDIF
 
-;------------------------------------------------------------------------
-; Start-up
-;------------------------------------------------------------------------
+; ---- runtime/src/startup.asm
+; startup.asm: from reset to the program's first line. The machine set up,
+; RAM cleared, the VDP in MODE 0 with the font, sound silent, the frame
+; interrupt running; then it jumps to brelvik_main, the generated code.
+
 brelvik_start:
 	di
 	IF SGM
@@ -324,8 +471,11 @@ brelvik_start:
 	jp brelvik_main
 
 	IF SG1000
-; Counts loop passes between two frame flags: about 1810 at 60 Hz, 2160
-; at 50 Hz. A = 1 for 60 Hz.
+; sg_measure_hz: whether the machine runs at 60 Hz, from the loop passes
+; between two frame flags (about 1810 at 60 Hz, 2160 at 50 Hz).
+;   Out:   A = 1 at 60 Hz, 0 at 50 Hz
+;   Uses:  AF DE HL        Stack: 0
+;   Runs:  start-up only (frame interrupt off)
 sg_measure_hz:
 	in a,(VDP_CTRL)
 .wait1:
@@ -349,131 +499,38 @@ sg_measure_hz:
 	ret
 	ENDIF
 
-;------------------------------------------------------------------------
-; Frame interrupt
-;------------------------------------------------------------------------
-	IF COLECO
-brelvik_nmi:
-	push af
-	ld a,(vdp_busy)
-	or a
-	jr nz,.busy
-	inc a
-	ld (vdp_busy),a
-	in a,(VDP_CTRL)		; acknowledge
-	call frame_save_run
-	pop af
-	retn
-.busy:
-	; The main program is using the VDP: the status stays unread, so no
-	; further NMI comes; nmi_on runs this frame's work.
-	ld a,1
-	ld (frame_pending),a
-	pop af
-	retn
-	ENDIF
+; ---- runtime/src/frame.asm
+; frame.asm: the frame interrupt. Every frame: the sprites out to VRAM, the
+; frame count, the controllers, the music, then the program's frame hook
+; (ON FRAME GOSUB).
+;
+; What the handler saves follows from the contracts of what it calls:
+;   sprites_fast, sprites_slow              AF BC DE HL
+;   read_controllers, music_tick            AF BC DE HL
+;   the frame hook                          any register (BASIC code, ASM)
+; So the vector (vectors.asm: brelvik_nmi on ColecoVision, $0038 on
+; SG-1000) saves AF, BC, DE and HL around frame_work_fast, frame_deferred
+; the same around frame_work_slow, and frame_hook saves IX, IY and the
+; alternate set around the hook. On MSX the BIOS has saved every register
+; before H.KEYI.
+; A frame that falls inside the main program's bracket (nmi_off) runs from
+; nmi_on, through frame_deferred, with the sprites at the slow rate.
 
-
-
-; Runs the frame hook unless it is still running from an earlier frame.
-frame_hook:
-	ld a,(in_hook)
-	or a
-	ret nz
-	inc a
-	ld (in_hook),a
-	IF COLECO
-	ELSE
-	ei			; frames during a long hook are still counted
-	ENDIF
-frame_hook_call:
+; frame_hook_body: the program's frame hook; the marker line becomes the
+; CALL of the ON FRAME GOSUB procedure, or nothing.
+frame_hook_body:
 ;BRELVIK MARK DON'T CHANGE
-frame_hook_done:
-	IF COLECO
-	ELSE
-	di
-	ENDIF
-	xor a
-	ld (in_hook),a
+frame_hook_end:
 	ret
+HOOKED:		equ frame_hook_end-frame_hook_body
 
-; Without a frame hook the frame work changes only AF, BC, DE, HL and IX,
-; and only those are saved.
-HOOKED:		equ frame_hook_done-frame_hook_call
-
-	IF MSX
-; Called through H.KEYI by the BIOS handler before it reads the status:
-; reading it here serves the frame, and the BIOS, finding no frame flag,
-; skips its own frame work (keyboard scan, timers).
-; The BIOS has saved every register already.
-msx_keyi:
-	in a,(VDP_CTRL)
-	rla
-	ret nc
-	call sprites_fast
-	call frame_common
-	IF HOOKED
-	jp frame_hook
-	ELSE
-	ret
-	ENDIF
-	ENDIF
-
-; The frame's work straight after the frame flag (vertical blank: sprites
-; go out at full speed), then the frame hook.
-frame_save_run:
-	push bc
-	push de
-	push hl
-	push ix
-	IF HOOKED
-	push iy
-	exx
-	push bc
-	push de
-	push hl
-	ex af,af'
-	push af
-	ENDIF
-	call sprites_fast
-	call frame_common
-	IF COLECO
-	xor a
-	ld (vdp_busy),a
-	ENDIF
-	IF HOOKED
-	call frame_hook
-	pop af
-	ex af,af'
-	pop hl
-	pop de
-	pop bc
-	exx
-	pop iy
-	ENDIF
-	pop ix
-	pop hl
-	pop de
-	pop bc
-	ret
-
-; A frame that came while the main program used the VDP, run from nmi_on:
-; the display may be active, so sprites go out at the slow rate.
+; frame_deferred: a frame that came while the main program used the VDP.
+;   In:    inside the bracket (nmi_off); ColecoVision: frame_pending set
+;   Out:   the bracket still held; ColecoVision: frame_pending 0
+;   Uses:  nothing        Stack: 8 + frame_work_slow
+;   Runs:  display on or off; interrupts off
 frame_deferred:
 	push af
-	push bc
-	push de
-	push hl
-	push ix
-	IF HOOKED
-	push iy
-	exx
-	push bc
-	push de
-	push hl
-	ex af,af'
-	push af
-	ENDIF
 	IF COLECO
 	xor a
 	ld (frame_pending),a
@@ -481,14 +538,109 @@ frame_deferred:
 	ld (vdp_busy),a
 	in a,(VDP_CTRL)		; acknowledge: the next NMI can come
 	ENDIF
-	call sprites_slow
-	call frame_common
+	push bc
+	push de
+	push hl
+	call frame_work_slow
+	pop hl
+	pop de
+	pop bc
+	pop af
+	ret
+
+	IF MSX
+; msx_keyi: called through H.KEYI by the BIOS handler before it reads the
+; status: reading it here serves the frame, and the BIOS, finding no frame
+; flag, skips its own frame work (keyboard scan, timers).
+;   Uses:  any (the BIOS has saved every register)
+;   Stack: frame_work_fast
+msx_keyi:
+	in a,(VDP_CTRL)
+	rla
+	ret nc			; on into frame_work_fast
+	ENDIF
+
+; frame_work_fast / frame_work_slow: the frame's work and the frame hook;
+; the sprites at full speed (vertical blank) or at the slow rate.
+;   In:    ColecoVision: vdp_busy = 1 when run late (frame_deferred), so
+;          that a frame flag raised meanwhile waits
+;   Out:   frame + 1; ColecoVision: vdp_busy = 0 before the hook runs
+;   Uses:  AF BC DE HL    Stack: 4 + the largest of sprites_*,
+;                         read_controllers, music_tick, frame_hook
+;   Runs:  interrupts off
+frame_work_fast:
+	IF USE_SPRITES
+	call sprites_fast
+	ENDIF
+frame_work:
+	ld hl,frame
+	inc (hl)
+	jr nz,.counted
+	inc hl
+	inc (hl)
+.counted:
+	IF USE_CONTROLLERS
+	call read_controllers
+	ENDIF
 	IF COLECO
+	IF USE_MUSIC
+	call music_tick
+	ENDIF
 	xor a
 	ld (vdp_busy),a
 	ENDIF
 	IF HOOKED
-	call frame_hook
+	IF USE_MUSIC&(1-COLECO)
+	call music_tick
+	ENDIF
+	jp frame_hook
+	ELSE
+	IF USE_MUSIC&(1-COLECO)
+	jp music_tick
+	ELSE
+	ret
+	ENDIF
+	ENDIF
+
+	IF USE_SPRITES
+frame_work_slow:
+	call sprites_slow
+	jp frame_work
+	ELSE
+frame_work_slow:	equ frame_work
+	ENDIF
+
+	IF HOOKED
+; frame_hook: runs the hook unless it is still running from an earlier
+; frame (those frames are counted, their hook call skipped). The hook may
+; change any register: IX, IY and the alternate set are saved here, the
+; rest by the frame work's callers.
+;   Uses:  AF BC DE HL (the hook's)   Stack: 12 + the hook's
+;   Runs:  interrupts off on entry and exit; on SG-1000 and MSX they are on
+;          while the hook runs, so frames during a long hook still count
+frame_hook:
+	ld a,(in_hook)
+	or a
+	ret nz
+	inc a
+	ld (in_hook),a
+	push ix
+	push iy
+	exx
+	push bc
+	push de
+	push hl
+	ex af,af'
+	push af
+	IF COLECO
+	ELSE
+	ei
+	ENDIF
+	call frame_hook_body
+	IF COLECO
+	ELSE
+	di
+	ENDIF
 	pop af
 	ex af,af'
 	pop hl
@@ -496,30 +648,27 @@ frame_deferred:
 	pop bc
 	exx
 	pop iy
-	ENDIF
 	pop ix
-	pop hl
-	pop de
-	pop bc
-	pop af
+	xor a
+	ld (in_hook),a
 	ret
-
-frame_common:
-	ld hl,(frame)
-	inc hl
-	ld (frame),hl
-	ld hl,random_seed	; the state moves on every frame: readings
-	inc (hl)		; depend on time
-	IF BRELVIK_MUSIC_PLAYER
-	call read_controllers
-	jp music_tick
-	ELSE
-	jp read_controllers
 	ENDIF
 
-;------------------------------------------------------------------------
-; The bracket around video access from the main program
-;------------------------------------------------------------------------
+; ---- runtime/src/vdp.asm
+; vdp.asm: access to the VDP. The bracket that keeps the frame interrupt's
+; VDP traffic out of the main program's (nmi_off, nmi_on), the primitives
+; every video routine builds on, VRAM fills, and the raw routines the
+; generated code calls inside the bracket (LDIRVM, WRTVRM, RDVRM, WRTVDP).
+;
+; "+ a frame" in a Stack line: a frame that came meanwhile runs inside the
+; routine (frame_deferred), which takes up to 20 bytes more, 26 with a frame
+; hook plus what the hook's own code takes. The frame interrupt itself
+; takes as much again, plus its return address.
+
+; nmi_off (also NMI_OFF): opens the bracket around VDP access; a frame that
+; comes meanwhile waits (its work runs in nmi_on).
+;   Uses:  nothing        Stack: 2
+;   Runs:  any; leaves interrupts off on SG-1000 and MSX
 nmi_off:
 	IF COLECO
 	ELSE
@@ -531,6 +680,10 @@ nmi_off:
 	pop af
 	ret
 
+; nmi_on (also NMI_ON): closes the bracket and runs the frame that came
+; inside it, if one did.
+;   Uses:  nothing        Stack: 4 + a frame
+;   Runs:  bracketed; on SG-1000 and MSX interrupts are on afterwards
 nmi_on:
 	push af
 	IF COLECO
@@ -557,8 +710,11 @@ nmi_on:
 	ret
 	ENDIF
 
-; Inside a bracket: lets a frame that came meanwhile do its work. The VDP
-; address is lost afterwards; callers set it again.
+; vdp_yield: inside a bracket, lets a frame that came meanwhile do its
+; work; outside one it does nothing. The VDP address is lost afterwards:
+; callers set it again.
+;   Uses:  nothing        Stack: 6 + a frame
+;   Runs:  any
 vdp_yield:
 	push af
 	ld a,(vdp_busy)
@@ -571,7 +727,10 @@ vdp_yield:
 	pop af
 	ret
 
-; Same, for loops that need the display blanked.
+; vdp_yield_blank: vdp_yield, for loops that need the display blanked: the
+; frame's work may have turned it on (the frame hook), so it is blanked again.
+;   Uses:  AF             Stack: 8 + a frame
+;   Runs:  display blanked; bracketed
 vdp_yield_blank:
 	call vdp_yield
 	push bc
@@ -583,10 +742,10 @@ vdp_yield_blank:
 	pop bc
 	ret
 
-;------------------------------------------------------------------------
-; VDP primitives (callers hold the bracket)
-;------------------------------------------------------------------------
-; HL = VRAM address to write from. Changes A.
+; vdp_setwrite / vdp_setread: the VDP's address for writing / reading.
+;   In:    HL = VRAM address
+;   Uses:  AF             Stack: 0
+;   Runs:  bracketed; a read needs a few cycles before the first byte
 vdp_setwrite:
 	ld a,l
 	out (VDP_CTRL),a
@@ -596,7 +755,6 @@ vdp_setwrite:
 	out (VDP_CTRL),a
 	ret
 
-; HL = VRAM address to read from. Changes A.
 vdp_setread:
 	ld a,l
 	out (VDP_CTRL),a
@@ -605,7 +763,11 @@ vdp_setread:
 	out (VDP_CTRL),a
 	ret
 
-; B = value, C = register. Changes A.
+; vdp_reg: writes a VDP register (vdp_r1, the copy of register 1, is the
+; caller's to keep).
+;   In:    B = value, C = register
+;   Uses:  AF             Stack: 0
+;   Runs:  bracketed
 vdp_reg:
 	ld a,b
 	out (VDP_CTRL),a
@@ -614,8 +776,76 @@ vdp_reg:
 	out (VDP_CTRL),a
 	ret
 
-; HL = RAM source, DE = VRAM address, BC = count (0: nothing). 30 cycles a
-; byte at least, safe with the display on.
+	IF USE_VRAM_FILL
+; vram_fill: fills VRAM, 29 cycles or more a byte.
+;   In:    HL = VRAM address, BC = count (0: nothing), E = byte
+;   Out:   HL = the address of the last 256-byte block begun
+;   Uses:  AF BC HL       Stack: 8 + a frame (between blocks)
+;   Runs:  display on or off; bracketed
+vram_fill:
+	ld a,b
+	or c
+	ret z
+.chunk:
+	call vdp_setwrite
+	ld a,b
+	or a
+	jr z,.last
+	push bc
+	ld b,0
+	call .fill
+	pop bc
+	inc h
+	dec b
+	ld a,b
+	or c
+	ret z
+	call vdp_yield
+	jr .chunk
+.last:
+	ld b,c
+.fill:
+	ld a,e
+.byte:
+	out (VDP_DATA),a
+	nop
+	nop
+	djnz .byte
+	ret
+	ENDIF
+
+; vram_fill_fast: fills whole 256-byte blocks at full speed.
+;   In:    HL = VRAM address (a multiple of 256), B = blocks, E = byte
+;   Out:   HL past the last block, B = 0
+;   Uses:  AF B H         Stack: 10 + a frame (between blocks)
+;   Runs:  display blanked; bracketed
+vram_fill_fast:
+	call vdp_setwrite
+	push bc
+	ld a,e
+	ld b,32
+.byte:
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	out (VDP_DATA),a
+	djnz .byte
+	pop bc
+	inc h
+	call vdp_yield_blank
+	djnz vram_fill_fast
+	ret
+
+	IF USE_LDIRVM
+; LDIRVM: copies RAM or ROM to VRAM, 29 cycles or more a byte.
+;   In:    HL = source, DE = VRAM address, BC = count (0: nothing)
+;   Out:   HL past the source
+;   Uses:  AF BC DE HL    Stack: 8 + a frame (between 256-byte blocks)
+;   Runs:  display on or off; bracketed
 LDIRVM:
 	ld a,b
 	or c
@@ -652,8 +882,13 @@ LDIRVM:
 	nop
 	jp nz,.part
 	ret
+	ENDIF
 
-; HL = VRAM address, A = byte.
+	IF USE_VRAM
+; WRTVRM: writes one VRAM byte.
+;   In:    HL = VRAM address, A = byte
+;   Uses:  AF             Stack: 2
+;   Runs:  bracketed
 WRTVRM:
 	push af
 	call vdp_setwrite
@@ -661,7 +896,11 @@ WRTVRM:
 	out (VDP_DATA),a
 	ret
 
-; HL = VRAM address; A = byte read.
+; RDVRM: reads one VRAM byte.
+;   In:    HL = VRAM address
+;   Out:   A = byte
+;   Uses:  AF             Stack: 2
+;   Runs:  bracketed
 RDVRM:
 	call vdp_setread
 	ex (sp),hl		; the VDP fetches the byte meanwhile
@@ -669,7 +908,10 @@ RDVRM:
 	in a,(VDP_DATA)
 	ret
 
-; B = value, C = register.
+; WRTVDP: writes VDP register C & 7 (the copy of register 1 kept).
+;   In:    B = value, C = register
+;   Uses:  AF C           Stack: 0
+;   Runs:  bracketed
 WRTVDP:
 	ld a,c
 	and 7
@@ -680,65 +922,16 @@ WRTVDP:
 	ld (vdp_r1),a
 .not_r1:
 	jp vdp_reg
+	ENDIF
 
-; HL = VRAM address, BC = count, E = byte. Safe with the display on.
-vram_fill:
-	ld a,b
-	or c
-	ret z
-.chunk:
-	call vdp_setwrite
-	ld a,b
-	or a
-	jr z,.last
-	push bc
-	ld b,0
-	call .fill
-	pop bc
-	inc h
-	dec b
-	ld a,b
-	or c
-	ret z
-	call vdp_yield
-	jr .chunk
-.last:
-	ld b,c
-.fill:
-	ld a,e
-.byte:
-	out (VDP_DATA),a
-	nop
-	nop
-	djnz .byte
-	ret
+; ---- runtime/src/screen.asm
+; screen.asm: the screen modes (MODE 0 at start, MODE 1 and 2), the font
+; loader, CLS, and the display switch (SCREEN ENABLE / DISABLE).
 
-; HL = VRAM address (multiple of 256), B = number of 256-byte blocks,
-; E = byte. Only with the display blanked.
-vram_fill_fast:
-	call vdp_setwrite
-	push bc
-	ld a,e
-	ld b,32
-.byte:
-	out (VDP_DATA),a
-	out (VDP_DATA),a
-	out (VDP_DATA),a
-	out (VDP_DATA),a
-	out (VDP_DATA),a
-	out (VDP_DATA),a
-	out (VDP_DATA),a
-	out (VDP_DATA),a
-	djnz .byte
-	pop bc
-	inc h
-	call vdp_yield_blank
-	djnz vram_fill_fast
-	ret
-
-;------------------------------------------------------------------------
-; Screen
-;------------------------------------------------------------------------
+	IF USE_VRAM
+; ENASCR / DISSCR: the display on / off (blanked, the border colour shown).
+;   Uses:  AF BC          Stack: 6 + a frame
+;   Runs:  any
 ENASCR:
 	call nmi_off
 	ld a,(vdp_r1)
@@ -748,6 +941,11 @@ DISSCR:
 	call nmi_off
 	ld a,(vdp_r1)
 	and $bf
+	ENDIF
+; set_r1: VDP register 1 and its copy, then closes the bracket.
+;   In:    A = value
+;   Uses:  AF BC          Stack: 4 + a frame
+;   Runs:  bracketed (it closes the bracket)
 set_r1:
 	ld (vdp_r1),a
 	ld b,a
@@ -755,19 +953,26 @@ set_r1:
 	call vdp_reg
 	jp nmi_on
 
+	IF USE_TEXT
+; cls: the name table filled with blanks (32), the cursor at its start.
+;   Out:   cursor = $1800
+;   Uses:  AF BC E HL     Stack: 12 + a frame
+;   Runs:  any
 cls:
 	call nmi_off
-	call clear_names
-	jp nmi_on
-
-clear_names:
 	ld hl,$1800
 	ld (cursor),hl
 	ld bc,$0300
 	ld e,32
-	jp vram_fill
+	call vram_fill
+	jp nmi_on
+	ENDIF
 
-; HL = table of 8 register values (register 1 as it will be at the end).
+; mode_registers: VDP registers 0-7 from a table, the display blanked
+; (register 1 without its display bit, kept in vdp_r1).
+;   In:    HL = the eight values
+;   Uses:  AF BC HL       Stack: 2
+;   Runs:  bracketed
 mode_registers:
 	ld c,0
 .reg:
@@ -790,10 +995,18 @@ mode_registers:
 
 mode_graphics2_regs:
 	db $02,R1_ON,$06,$ff,$03,$36,$07,$01
+	IF USE_MODES
 mode_graphics1_regs:
 	db $00,R1_ON,$06,$80,$00,$36,$07,$01
+	ENDIF
 
-; MODE 0: Graphics II, the font in all three thirds.
+; mode_0: MODE 0, Graphics II with the font in all three thirds; mode_1:
+; MODE 1, the Graphics II bitmap (name table 0-255 in each third, patterns
+; and colours cleared); mode_2: MODE 2, Graphics I with the font. Each hides
+; the sprites and clears the name table (32; MODE 1: the bitmap's names).
+;   Out:   cursor = $1800; mode bits 1-0 = the mode
+;   Uses:  AF BC DE HL    Stack: 16 + a frame
+;   Runs:  any (blanks the display while it works; on at the end)
 mode_0:
 	call nmi_off
 	ld a,(mode)
@@ -817,7 +1030,7 @@ mode_0:
 	call load_font
 	jp mode_finish
 
-; MODE 1: Graphics II bitmap, name table 0-255 in each third.
+	IF USE_MODES
 mode_1:
 	call nmi_off
 	ld a,(mode)
@@ -850,7 +1063,6 @@ mode_1:
 	jr nz,.third
 	jr mode_display_on
 
-; MODE 2: Graphics I with the font.
 mode_2:
 	call nmi_off
 	ld a,(mode)
@@ -869,6 +1081,7 @@ mode_2:
 	ld bc,32
 	ld e,TEXT_COLOR
 	call vram_fill
+	ENDIF
 mode_finish:
 	call sprites_hide
 	ld hl,$1800
@@ -881,7 +1094,10 @@ mode_display_on:
 	or $40
 	jp set_r1
 
-; DE = VRAM address of character 32. Only with the display blanked.
+; load_font: the font (characters 32-127) into a pattern table.
+;   In:    DE = VRAM address of character 32
+;   Uses:  AF BC DE HL    Stack: 12 + a frame (between 256-byte blocks)
+;   Runs:  display blanked; bracketed
 load_font:
 	ld hl,brelvik_font
 	ex de,hl
@@ -899,11 +1115,16 @@ load_font:
 	djnz .block
 	ret
 
-;------------------------------------------------------------------------
-; Text and numbers
-;------------------------------------------------------------------------
-; HL = cursor made an address inside the name table: positions 0-767 and
-; addresses $1800-$1AFF both work, anything else is taken modulo 768.
+; ---- runtime/src/text.asm
+; text.asm: PRINT. Strings and numbers at the cursor, inside the name table.
+
+	IF USE_CURSOR
+; cursor_address: the cursor made an address inside the name table:
+; positions 0-767 and addresses $1800-$1AFF both work, anything else is
+; taken modulo 768.
+;   Out:   HL = cursor = the address
+;   Uses:  AF HL          Stack: 0
+;   Runs:  any
 cursor_address:
 	ld hl,(cursor)
 	ld a,h
@@ -919,7 +1140,32 @@ cursor_address:
 	ld (cursor),hl
 	ret
 
-; HL = text, A = length.
+; cursor_store: a new cursor, brought back into the name table.
+;   In:    HL = cursor, $1800-$1DFF
+;   Out:   cursor = HL = the address inside $1800-$1AFF
+;   Uses:  AF HL          Stack: 2
+;   Runs:  any
+cursor_store:
+	ld a,h
+	cp $1b
+	jr c,.ok
+	push bc
+	ld bc,-$0300
+	add hl,bc
+	pop bc
+.ok:
+	ld (cursor),hl
+	ret
+
+	ENDIF
+
+	IF USE_TEXT
+; print_string: the string's bytes into the name table at the cursor,
+; wrapping from $1AFF to $1800.
+;   In:    HL = text, A = length (0: nothing)
+;   Out:   cursor advanced by the length
+;   Uses:  AF BC DE HL    Stack: 10 + a frame
+;   Runs:  any; 34 cycles a byte (display on or off)
 print_string:
 	or a
 	ret z
@@ -967,21 +1213,13 @@ print_string:
 	add hl,bc
 	call cursor_store
 	jp nmi_on
+	ENDIF
 
-; HL = new cursor, brought back into the name table.
-cursor_store:
-	ld a,h
-	cp $1b
-	jr c,.ok
-	push bc
-	ld bc,-$0300
-	add hl,bc
-	pop bc
-.ok:
-	ld (cursor),hl
-	ret
-
-; A = character at the cursor, which advances.
+	IF USE_NUMBERS
+; put_char: one character at the cursor, which advances.
+;   In:    A = character
+;   Uses:  AF             Stack: 6
+;   Runs:  bracketed
 put_char:
 	push hl
 	push af
@@ -994,14 +1232,24 @@ put_char:
 	pop hl
 	ret
 
-; HL = value, printed without leading zeros.
+; print_number: the value in decimal, without leading zeros or blanks.
+;   In:    HL = value
+;   Out:   cursor advanced by the digits
+;   Uses:  AF BC DE HL    Stack: 12 + a frame
+;   Runs:  any
 print_number:
 	call nmi_off
 	ld b,0
 	jr print_digits
 
-; HL = value, C = fill character; exactly 1 to 5 characters, right-aligned.
-; Entered inside the bracket; closes it.
+; print_number1 ... print_number5: exactly that many characters, right-
+; aligned, the free places filled with C; a longer value shows its lowest
+; digits.
+;   In:    HL = value, B = 2 (as the compiler writes it, unused), C = fill
+;          (32 blank, 48 zero)
+;   Out:   cursor advanced by the width
+;   Uses:  AF BC DE HL    Stack: 12 + a frame
+;   Runs:  entered inside the bracket (after nmi_off); closes it
 print_number1:
 	ld b,1
 	jr print_digits
@@ -1017,7 +1265,8 @@ print_number4:
 print_number5:
 	ld b,5
 
-; HL = value, B = width (0: as many as needed), C = fill.
+; print_digits: the digits of HL; B = width (0: as many as needed), C =
+; fill. Entered inside the bracket; closes it. Uses AF BC DE HL.
 print_digits:
 	push ix
 	ld ix,number_powers
@@ -1080,16 +1329,29 @@ print_digits:
 
 number_powers:
 	dw 10000,1000,100,10,1
+	ENDIF
 
-;------------------------------------------------------------------------
-; Tables in VRAM
-;------------------------------------------------------------------------
-; Stack: first number; A = count (0 = 256); HL = data.
+; ---- runtime/src/tables.asm
+; tables.asm: DEFINE CHAR, COLOR, SPRITE and their PLETTER forms, DEFINE
+; VRAM PLETTER, and SCREEN with a block (CPYBLK).
+
+	IF USE_DEFINE
+; define_char / define_color: DEFINE CHAR / DEFINE COLOR. count * 8 bytes to
+; the pattern / colour table at first * 8, in MODE 0 to all three thirds; in
+; MODE 2 define_color copies count bytes to $2000 + first. Characters past
+; the table of the mode are left out (clip_chars), so a first of 300 never
+; reaches the name table.
+;   In:    stack: first (16 bits); A = count (0 = 256); HL = data
+;   Out:   first taken off the stack
+;   Uses:  AF BC DE HL    Stack: 18 + a frame
+;   Runs:  any
 define_char:
 	pop bc
 	pop de
 	push bc
 	call nmi_off
+	call clip_chars
+	jp c,nmi_on
 	call table_span		; DE = first * 8, BC = count * 8
 	jr define_in_thirds
 
@@ -1104,6 +1366,8 @@ define_color:
 	cp 2
 	jr z,.graphics1
 	pop af
+	call clip_chars
+	jp c,nmi_on
 	call table_span
 	set 5,d			; + $2000
 	jr define_in_thirds
@@ -1123,7 +1387,11 @@ define_color:
 	call LDIRVM
 	jp nmi_on
 
-; Copies to DE, and in MODE 0 also to DE + $0800 and DE + $1000.
+; define_in_thirds: LDIRVM to DE, and in MODE 0 also to DE + $0800 and
+; DE + $1000; then closes the bracket.
+;   In:    HL = source, DE = VRAM address, BC = count
+;   Uses:  AF BC DE HL    Stack: 14 + a frame
+;   Runs:  bracketed (it closes the bracket)
 define_in_thirds:
 	ld a,(mode)
 	and 3
@@ -1152,7 +1420,58 @@ define_in_thirds:
 	call LDIRVM
 	jp nmi_on
 
-; DE = first, A = count (0 = 256) -> DE = first * 8, BC = count * 8.
+; clip_chars: keeps the characters first to first + count - 1 inside the
+; table of the mode: 768 patterns in MODE 1, 256 characters in MODE 0 (each
+; third) and MODE 2. A first past the table leaves nothing to copy; a count
+; that runs past its end is cut there.
+;   In:    DE = first, A = count (0 = 256)
+;   Out:   carry: nothing to copy; else A = the count kept (0 = 256)
+;   Uses:  AF             Stack: 6
+;   Runs:  any
+clip_chars:
+	push hl
+	push bc
+	ld c,a
+	ld b,0
+	or a
+	jr nz,.counted
+	inc b			; BC = 256
+.counted:
+	ld a,(mode)
+	and 3
+	dec a
+	ld hl,256
+	jr nz,.limit
+	ld hl,768
+.limit:
+	or a
+	sbc hl,de		; HL = characters left from first
+	jr c,.none
+	jr z,.none
+	sbc hl,bc		; carry is clear here
+	jr nc,.keep
+	add hl,bc		; fewer left than count, so fewer than 256
+	ld c,l
+.keep:
+	ld a,c
+	pop bc
+	pop hl
+	or a
+	ret
+.none:
+	pop bc
+	pop hl
+	scf
+	ret
+
+	ENDIF
+
+	IF USE_DEFINE|USE_COMPRESSION
+; table_span: the place and size of count characters.
+;   In:    DE = first, A = count (0 = 256)
+;   Out:   DE = first * 8, BC = count * 8
+;   Uses:  AF BC DE       Stack: 2
+;   Runs:  any
 table_span:
 	push hl
 	ld l,a
@@ -1174,8 +1493,15 @@ table_span:
 	pop hl
 	ret
 
-; Stack: first sprite; A = count; HL = data. Kept inside the sprite
-; pattern table ($3800-$3FFF, 64 sprites).
+	ENDIF
+
+	IF USE_DEFINE
+; define_sprite: DEFINE SPRITE. count * 32 bytes to $3800 + first * 32,
+; kept inside the sprite pattern table ($3800-$3FFF, 64 sprites).
+;   In:    stack: first (16 bits); A = count; HL = data
+;   Out:   first taken off the stack
+;   Uses:  AF BC DE HL    Stack: 10 + a frame
+;   Runs:  any
 define_sprite:
 	pop bc
 	pop de
@@ -1221,7 +1547,16 @@ define_sprite:
 .none:
 	jp nmi_on
 
-; Stack: first number; A = count; HL = Pletter data.
+	ENDIF
+
+	IF USE_COMPRESSION
+; define_char_unpack / define_color_unpack: DEFINE CHAR / COLOR PLETTER,
+; the data decoded from a Pletter stream and placed as define_char /
+; define_color place it.
+;   In:    stack: first (16 bits); A = count (0 = 256); HL = Pletter data
+;   Out:   first taken off the stack
+;   Uses:  AF BC DE HL    Stack: 20 + pletter_vram
+;   Runs:  any
 define_char_unpack:
 	pop bc
 	pop de
@@ -1254,6 +1589,11 @@ define_color_unpack:
 	call pletter_safe
 	jp nmi_on
 
+; unpack_in_thirds: pletter_safe to DE, and in MODE 0 also to DE + $0800
+; and DE + $1000; then closes the bracket.
+;   In:    HL = Pletter data, DE = VRAM address
+;   Uses:  AF BC DE HL    Stack: 8 + pletter_safe
+;   Runs:  bracketed (it closes the bracket)
 unpack_in_thirds:
 	ld a,(mode)
 	and 3
@@ -1278,12 +1618,19 @@ unpack_in_thirds:
 	call pletter_safe
 	jp nmi_on
 
-; HL = Pletter data, DE = VRAM address.
+; unpack: DEFINE VRAM PLETTER: a Pletter stream decoded into VRAM.
+;   In:    HL = Pletter data, DE = VRAM address
+;   Uses:  AF BC DE HL    Stack: 4 + pletter_safe
+;   Runs:  any
 unpack:
 	call nmi_off
 	call pletter_safe
 	jp nmi_on
 
+; pletter_safe: pletter_vram with IX and IY kept.
+;   In:    HL = Pletter data, DE = VRAM address
+;   Uses:  AF BC DE HL    Stack: 6 + pletter_vram
+;   Runs:  bracketed
 pletter_safe:
 	push ix
 	push iy
@@ -1292,7 +1639,16 @@ pletter_safe:
 	pop ix
 	ret
 
-; Stack: source, VRAM address, width, height; A = source row length.
+	ENDIF
+
+	IF USE_BLOCKS
+; CPYBLK: SCREEN with a block. height rows of width bytes to the name table
+; (rows 32 bytes apart), from rows of the given length in the source.
+;   In:    stack: source, VRAM address, width (high byte), height (high
+;          byte); A = source row length
+;   Out:   the four values taken off the stack
+;   Uses:  AF BC DE HL    Stack: 12 + a frame
+;   Runs:  any; 34 cycles a byte (display on or off)
 CPYBLK:
 	ld e,a
 	pop hl
@@ -1337,11 +1693,28 @@ CPYBLK:
 	djnz .row
 .done:
 	jp nmi_on
+	ENDIF
 
-;------------------------------------------------------------------------
-; Sprites
-;------------------------------------------------------------------------
-; Stack: index, y, x, pattern; A = colour.
+; ---- runtime/src/sprites.asm
+; sprites.asm: SPRITE and the frame's copy of the sprite attributes. SPRITE
+; writes a RAM copy of the attribute table (sprite_buf, at the start of a
+; 256-byte page); the frame interrupt copies it to $1B00. With flicker on
+; (mode bit 2 clear) the copy starts one sprite further each frame, cycling
+; over the sprites in use, and wraps around the 32 slots, so more than four
+; sprites on a line take turns.
+; On MSX and SGM, which have the RAM, the copy is kept twice in a row (256
+; bytes), so any turn is one run of the OUTI chain.
+; Without the group, every MODE just hides the 32 sprites in VRAM.
+SPRITE_MIRROR:	equ MSX|SGM
+
+	IF USE_SPRITES
+; update_sprite: SPRITE index, y, x, pattern, colour.
+;   In:    stack: index, y, x, pattern (each in the high byte of a word);
+;          A = colour
+;   Out:   the four words taken off the stack; sprite index & 31 set in the
+;          RAM copy, sprite_top raised to cover it
+;   Uses:  AF BC DE HL    Stack: 0
+;   Runs:  any (no VDP access)
 update_sprite:
 	ld c,a
 	pop hl
@@ -1354,181 +1727,232 @@ update_sprite:
 	pop af			; index
 	push hl
 	and 31
+	add a,a
+	add a,a
+	ld l,a			; the sprite's place in the copy
+	add a,4
 	ld h,a
-	inc a
-	ld l,a
 	ld a,(sprite_top)
-	cp l
+	cp h
 	jr nc,.top_ok
-	ld a,l
+	ld a,h
 	ld (sprite_top),a
 .top_ok:
-	ld a,h
-	add a,a
-	add a,a
-	ld l,a
-	ld h,0
-	push de
-	ld de,sprite_buf
-	add hl,de
-	pop de
+	ld h,sprite_buf>>8
 	ld (hl),d
-	inc hl
+	inc l
 	ld (hl),e
-	inc hl
+	inc l
 	ld (hl),b
-	inc hl
+	inc l
 	ld (hl),c
+	IF SPRITE_MIRROR
+	set 7,l			; the second copy
+	ld (hl),c
+	dec l
+	ld (hl),b
+	dec l
+	ld (hl),e
+	dec l
+	ld (hl),d
+	ENDIF
 	ld a,1
 	ld (sprites_dirty),a
 	ret
 
-; All sprites hidden (y = $D1), in RAM and in VRAM.
-sprites_hide:
-	ld hl,sprite_buf
-	ld b,32
-.entry:
-	ld (hl),$d1
-	inc hl
-	ld (hl),0
-	inc hl
-	ld (hl),0
-	inc hl
-	ld (hl),0
-	inc hl
-	djnz .entry
-	xor a
-	ld (sprite_top),a
-	ld (flicker_pos),a
-	inc a
-	ld (sprites_dirty),a
-	jp sprites_slow
-
-; The order of the attribute table this frame: HL = first part, B = its
-; length; DE = second part, A = its length (may be 0). With flicker the
-; table starts one sprite further each frame, cycling over the sprites in
-; use, so more than four on a line take turns.
-sprite_order:
+; sprite_turn: the first sprite of this frame's copy; with flicker on, one
+; further than last frame's, over the sprites in use.
+;   Out:   A = 4 * the first sprite (0 with flicker off), Z when 0
+;   Uses:  AF C HL        Stack: 0
+sprite_turn:
 	ld a,(mode)
 	and 4
-	jr z,.flicker
-	ld hl,sprite_buf
-	ld b,128
-	xor a
-	ret
-.flicker:
-	ld a,(flicker_pos)
+	jr nz,.off
+	ld hl,flicker_pos
+	ld a,(hl)
 	ld c,a
-	inc a
-	ld hl,sprite_top
+	add a,4
+	inc l			; sprite_top
 	cp (hl)
+	dec l
 	jr c,.keep
 	xor a
 .keep:
-	ld (flicker_pos),a
+	ld (hl),a
 	ld a,c
-	add a,a
-	add a,a
-	ld e,a
-	ld d,0
-	ld hl,sprite_buf
-	add hl,de
-	neg
-	add a,128
-	ld b,a
-	ld a,e
-	ld de,sprite_buf
-	ret
-
-; NC when the table must go out this frame: it changed, or flicker
-; rotates it (on, with two or more sprites in use). Used where the copy is
-; slow (a frame's work run late, during a long video routine).
-sprites_needed:
-	ld a,(mode)
-	and 4
-	jr nz,.fixed
-	ld a,(sprite_top)
-	cp 2
-	jr c,.fixed
 	or a
 	ret
-.fixed:
-	ld a,(sprites_dirty)
-	sub 1			; carry when 0
-	ret c
-	ld (sprites_dirty),a	; 0: taken
+.off:
+	xor a
 	ret
 
-; In the vertical blank: full speed. sprite_buf starts RAM, so it sits at
-; the start of a 256-byte page.
+; sprites_fast: the copy in the vertical blank, at full speed (OUTI).
+;   Uses:  AF BC DE HL    Stack: 4
+;   Runs:  in the frame interrupt, right after the frame flag
 sprites_fast:
-	xor a			; always out: cheaper here than the test
-	ld (sprites_dirty),a
-	out (VDP_CTRL),a	; write from $1B00
+	xor a
+	out (VDP_CTRL),a	; writing from $1B00
 	ld a,$5b
 	out (VDP_CTRL),a
 	ld c,VDP_DATA
-	ld hl,sprite_buf
+	; The first sprite (sprite_turn, written out here).
 	ld a,(mode)
 	and 4
-	jp nz,outi_chain	; flicker off: the table as it is
-	ld a,(flicker_pos)
+	jr nz,.in_order		; flicker off: from sprite 0
+	ld hl,flicker_pos
+	ld a,(hl)
 	ld b,a
-	inc a
-	ld hl,sprite_top
+	add a,4
+	inc l			; sprite_top
 	cp (hl)
+	dec l
 	jr c,.keep
 	xor a
 .keep:
-	ld (flicker_pos),a
-	ld hl,sprite_buf
+	ld (hl),a
+	ld l,b
+	ld h,sprite_buf>>8
+	IF SPRITE_MIRROR
+	jp outi_chain		; 128 bytes from the first sprite on
+	ELSE
 	ld a,b
-	add a,a
-	add a,a
-	jp z,outi_chain		; starting at sprite 0: one run
-	ld l,a			; from sprite B to the end: 128 - 4 * B OUTIs
+	or a
+	jr z,.in_order_hl	; from sprite 0: one run
+	; From sprite j to the end, then sprites 0 to j - 1: the OUTI chain
+	; (page-aligned) entered at 8j for the first run and at 256 - 8j for the
+	; second.
 	add a,a
 	ld e,a
-	ld d,0
-	ld ix,outi_chain
-	add ix,de
-	call .run
-	ld l,d			; then sprites 0 to B - 1: 4 * B OUTIs
-	ld a,e
-	neg
+	ld d,outi_chain>>8
+	neg			; kept through the first run
+	ld b,l
+	ld hl,.second
+	push hl
+	push de
+	ld l,b
+	ld h,sprite_buf>>8
+	ret			; into the chain: the first run, then .second
+.second:
+	ld l,sprite_buf&255
 	ld e,a
-	ld ix,outi_chain
-	add ix,de
-.run:
-	jp (ix)
+	push de
+	ret
+	ENDIF
+.in_order:
+	ld hl,sprite_buf
+.in_order_hl:
+	jp outi_chain
 
-; 128 OUTIs in a row: entered part way for fewer.
+	IF 1-SPRITE_MIRROR
+	; The chain starts a 256-byte page: the two runs enter it by its low byte.
+	times (256-($&255))&255 db 0
+	ENDIF
+
+; outi_chain: 128 OUTIs in a row, entered 2 * (128 - n) bytes in for n.
 outi_chain:
 	times 128 outi
 	ret
 
-; Anywhere in the frame: 30 cycles or more a byte.
+; sprites_slow: the copy anywhere in the frame, 34 cycles a byte; only when
+; the table changed or flicker turns it (two sprites in use or more).
+;   Uses:  AF BC DE HL    Stack: 4
+;   Runs:  in the frame's work run late (frame_deferred), display on or off
 sprites_slow:
-	call sprites_needed
-	ret c
-	ld hl,$1b00
-	call vdp_setwrite
-	call sprite_order
-	ld c,VDP_DATA
-	call .out
+	ld a,(mode)
+	and 4
+	jr nz,.fixed
+	ld a,(sprite_top)
+	cp 8
+	jr nc,.copy
+.fixed:
+	ld a,(sprites_dirty)
 	or a
 	ret z
-	ld b,a
-	ex de,hl
+.copy:
+	xor a
+	ld (sprites_dirty),a
+	ld hl,$1b00
+	call vdp_setwrite
+	call sprite_turn
+	ld l,a
+	ld h,sprite_buf>>8
+	ld c,VDP_DATA
+	IF SPRITE_MIRROR
+	ld b,128
+	ELSE
+	ld e,a
+	neg
+	add a,128
+	ld b,a			; from sprite j to the end
+	call .out
+	ld a,e
+	or a
+	ret z
+	ld b,a			; then sprites 0 to j - 1
+	ld l,sprite_buf&255
+	ENDIF
 .out:
 	outi
 	nop
 	jp nz,.out
 	ret
+	ENDIF
 
-;------------------------------------------------------------------------
-; Controllers
-;------------------------------------------------------------------------
+; sprites_hide: every sprite hidden (y = $D1), in VRAM and in the RAM copy.
+;   Uses:  AF BC D HL     Stack: 0
+;   Runs:  bracketed; 30 cycles or more a byte
+sprites_hide:
+	IF USE_SPRITES
+	ld hl,sprite_buf
+	IF SPRITE_MIRROR
+	ld b,64
+	ELSE
+	ld b,32
+	ENDIF
+.entry:
+	ld (hl),$d1
+	inc l
+	ld (hl),0
+	inc l
+	ld (hl),0
+	inc l
+	ld (hl),0
+	inc l
+	djnz .entry
+	xor a
+	ld (sprite_top),a
+	ld (flicker_pos),a
+	ENDIF
+	ld hl,$1b00
+	call vdp_setwrite
+	ld d,32
+.vram:
+	ld hl,sprite_hidden
+	ld bc,$0400+VDP_DATA
+.byte:
+	outi
+	nop
+	jp nz,.byte
+	dec d
+	jr nz,.vram
+	ret
+
+sprite_hidden:
+	db $d1,0,0,0
+
+; ---- runtime/src/controllers.asm
+; controllers.asm: the frame's reading of the controllers into joy1_data,
+; joy2_data (bits UP 1, RIGHT 2, DOWN 4, LEFT 8, BUTTON 64, BUTTON2 128, set
+; while pressed) and key1_data, key2_data (the key held: 0-9, 10 *, 11 #,
+; 15 none).
+;
+; read_controllers: one reading of every controller.
+;   Out:   joy1_data joy2_data key1_data key2_data
+;   Uses:  AF BC DE HL    Stack: 0
+;   Runs:  in the frame interrupt (MSX: the PSG latch and PPI port C change)
+
+	IF USE_CONTROLLERS
+
 	IF COLECO
 read_controllers:
 	out ($c0),a		; joystick mode
@@ -1546,28 +1970,31 @@ read_controllers:
 	jr nz,.no_fire1
 	set 7,d
 .no_fire1:
-	call keypad_code
+	and 15
+	add a,keypad_table&255
+	ld l,a
+	adc a,keypad_table>>8
+	sub l
+	ld h,a
+	ld a,(hl)
 	ld (key1_data),a
 	in a,($ff)
 	bit 6,a
 	jr nz,.no_fire2
 	set 7,e
 .no_fire2:
-	call keypad_code
+	and 15
+	add a,keypad_table&255
+	ld l,a
+	adc a,keypad_table>>8
+	sub l
+	ld h,a
+	ld a,(hl)
 	ld (key2_data),a
 	ld a,d
 	ld (joy1_data),a
 	ld a,e
 	ld (joy2_data),a
-	ret
-
-keypad_code:
-	and 15
-	ld hl,keypad_table
-	ld c,a
-	ld b,0
-	add hl,bc
-	ld a,(hl)
 	ret
 
 ; Key codes of the keypad lines to 0-9, 10 (*), 11 (#), 15 (none).
@@ -1631,26 +2058,25 @@ read_controllers:
 	ENDIF
 
 	IF MSX
-; Row 8 turned by four bits (b0-3 left, up, down, right, b4 space) to
-; controller bits.
+; The tables are read with the high byte fixed: they start a new page when
+; they would cross one.
+	times ((($&255)+95)>>8)*(256-($&255)) db 0
+; Row 8 turned by four bits (b0-3 left, up, down, right, b4 space; 0 while
+; pressed) to controller bits.
 cursor_key_table:
-	db 0,8,1,9,4,12,5,13,2,10,3,11,6,14,7,15
-	db 64,72,65,73,68,76,69,77,66,74,67,75,70,78,71,79
+	db 79,71,78,70,75,67,74,66,77,69,76,68,73,65,72,64
+	db 15,7,14,6,11,3,10,2,13,5,12,4,9,1,8,0
 
-; Joystick lines b0 up, b1 down, b2 left, b3 right, b4 A, b5 B to
-; controller bits.
+; Joystick lines (b0 up, b1 down, b2 left, b3 right, b4 A, b5 B; 0 while
+; pressed) to controller bits.
 stick_table:
-	db 0,1,4,5,8,9,12,13,2,3,6,7,10,11,14,15
-	db 64,65,68,69,72,73,76,77,66,67,70,71,74,75,78,79
-	db 128,129,132,133,136,137,140,141,130,131,134,135,138,139,142,143
-	db 192,193,196,197,200,201,204,205,194,195,198,199,202,203,206,207
-
-; A table that stays inside one 256-byte page is read with L alone.
-STICK_SPLIT:	equ ((stick_table&255)+63)>>8
-KEYS_SPLIT:	equ ((cursor_key_table&255)+31)>>8
+	db 207,206,203,202,199,198,195,194,205,204,201,200,197,196,193,192
+	db 143,142,139,138,135,134,131,130,141,140,137,136,133,132,129,128
+	db 79,78,75,74,71,70,67,66,77,76,73,72,69,68,65,64
+	db 15,14,11,10,7,6,3,2,13,12,9,8,5,4,1,0
 
 read_controllers:
-	; joystick ports through PSG register 15 (port select) and 14
+	; the joystick ports through PSG register 15 (port select) and 14
 	ld a,15
 	out (AY_ADDR),a
 	in a,(AY_READ)
@@ -1670,38 +2096,17 @@ read_controllers:
 	out (AY_ADDR),a
 	in a,(AY_READ)
 	; controller 2: joystick port 2
-	cpl
 	and 63
-	IF STICK_SPLIT
-	ld hl,stick_table
-	add a,l
-	ld l,a
-	jr nc,.port2
-	inc h
-.port2:
-	ELSE
 	add a,stick_table&255
 	ld l,a
 	ld h,stick_table>>8
-	ENDIF
 	ld a,(hl)
 	ld (joy2_data),a
 	; controller 1: joystick port 1, cursor keys, space, M or GRAPH
 	ld a,d
-	cpl
 	and 63
-	IF STICK_SPLIT
-	ld hl,stick_table
-	add a,l
-	ld l,a
-	jr nc,.port1
-	inc h
-.port1:
-	ELSE
 	add a,stick_table&255
 	ld l,a
-	ld h,stick_table>>8
-	ENDIF
 	ld e,(hl)
 	; keyboard rows through PPI port C (low four bits) and port B
 	in a,($aa)
@@ -1709,25 +2114,14 @@ read_controllers:
 	ld c,a
 	or 8
 	out ($aa),a
-	in a,($a9)
-	cpl			; row 8: b0 space, b4-7 left up down right
+	in a,($a9)		; row 8: b0 space, b4-7 left up down right
 	rrca
 	rrca
 	rrca
 	rrca
 	and $1f
-	IF KEYS_SPLIT
-	ld hl,cursor_key_table
-	add a,l
-	ld l,a
-	jr nc,.keys
-	inc h
-.keys:
-	ELSE
 	add a,cursor_key_table&255
 	ld l,a
-	ld h,cursor_key_table>>8
-	ENDIF
 	ld a,(hl)
 	or e
 	ld e,a
@@ -1735,45 +2129,45 @@ read_controllers:
 	or 4
 	out ($aa),a
 	in a,($a9)
-	and 4			; M, active low
-	jr z,.button2
+	ld b,a			; row 4: M in bit 2, active low
 	ld a,c
 	or 6
 	out ($aa),a
-	in a,($a9)
-	and 4			; GRAPH
+	in a,($a9)		; row 6: GRAPH in bit 2
+	and b
+	and 4
 	jr nz,.no_button2
-.button2:
 	set 7,e
 .no_button2:
 	ld a,e
 	ld (joy1_data),a
-	; digits 0-9: rows 0 and 1
+	; digits 0-9: rows 0 and 1, the lowest key held (0 while pressed)
 	ld a,c
 	out ($aa),a
 	in a,($a9)
-	cpl
-	ld b,0
-	or a
-	jr z,.row1
-.lowest:
-	rrca
-	jr c,.digit
-	inc b
-	jr .lowest
-.row1:
+	cp $ff
+	jr nz,.row0
 	ld a,c
 	inc a
 	out ($aa),a
 	in a,($a9)
-	cpl
-	and 3
-	ld b,15
-	jr z,.digit
+	or $fc
+	inc a
 	ld b,8
+	jr z,.none
+	dec a
+	jr .lowest
+.none:
+	ld a,15
+	ld (key1_data),a
+	ret
+.row0:
+	ld b,0
+.lowest:
 	rrca
-	jr c,.digit
+	jr nc,.digit
 	inc b
+	jr .lowest
 .digit:
 	ld a,b
 	ld (key1_data),a
@@ -1787,9 +2181,19 @@ direction_table:
 	db 0,1,4,5,8,9,12,13,2,3,6,7,10,11,14,15
 	ENDIF
 
-;------------------------------------------------------------------------
-; Sound chips
-;------------------------------------------------------------------------
+	ENDIF
+
+; ---- runtime/src/sound.asm
+; sound.asm: the sound chips. Silence at start, and SOUND: the SN76489 on
+; ColecoVision and SG-1000 (sn76489_*), the AY-3-8910 on MSX and the Super
+; Game Module (ay3_*). A routine for a chip the machine lacks does nothing.
+; With the music player, SOUND on a tone channel takes it from the player
+; when the mode leaves it to SOUND (music_claim).
+
+; sound_init: every channel silent; on the AY-3-8910 the three tones on and
+; noise off in the mixer, so SOUND needs only a volume.
+;   Uses:  AF E           Stack: 2
+;   Runs:  start-up
 sound_init:
 	IF HAS_SN
 	ld a,$9f
@@ -1802,7 +2206,7 @@ sound_init:
 	out (SN_PORT),a
 	ENDIF
 	IF HAS_AY
-	ld a,7			; tones on, noise off: SOUND needs only a volume
+	ld a,7
 	ld e,$b8
 	call ay_write
 	ld a,8
@@ -1816,29 +2220,44 @@ sound_init:
 	ret
 
 	IF HAS_AY
-; A = register, E = value. On MSX the mixer keeps port A input, B output.
+; ay_write: an AY-3-8910 register. On MSX the mixer (7) keeps port A input
+; and B output; after a mixer write the music player looks at it again.
+; ay_write_mixer: the mixer's value, its address written already (the
+; player's own mixer writes).
+;   In:    A = register, E = value
+;   Uses:  AF             Stack: 0
+;   Runs:  bracketed, or in the frame interrupt
 ay_write:
 	out (AY_ADDR),a
-	IF MSX
 	cp 7
-	jr nz,.plain
+	jr z,.mixer
 	ld a,e
-	and $3f
-	or $80
 	out (AY_DATA),a
 	ret
-.plain:
+.mixer:
+	IF USE_MUSIC
+	ld a,$ff
+	ld (music_mode_seen),a
 	ENDIF
+ay_write_mixer:
 	ld a,e
+	IF MSX
+	and $3f
+	or $80
+	ENDIF
 	out (AY_DATA),a
 	ret
 	ENDIF
 
-; A = $80/$a0/$c0 (channel), HL = tone period.
+	IF USE_SOUND
+; sn76489_freq: SOUND 0-2, the tone period.
+;   In:    A = $80 / $A0 / $C0 (the channel), HL = period (10 bits used)
+;   Uses:  AF BC HL       Stack: 8 + a frame
+;   Runs:  any
 sn76489_freq:
 	IF HAS_SN
 	call nmi_off
-	IF BRELVIK_MUSIC_PLAYER
+	IF USE_MUSIC
 	IF HAS_AY
 	ELSE
 	ld b,a
@@ -1871,10 +2290,13 @@ sn76489_freq:
 	ret
 	ENDIF
 
-; A = volume 0-15 (15 loudest), B = $90/$b0/$d0/$f0 (channel).
+; sn76489_vol: SOUND 0-3, the volume.
+;   In:    A = volume 0-15 (15 loudest), B = $90 / $B0 / $D0 / $F0 (channel)
+;   Uses:  AF C           Stack: 8 + a frame
+;   Runs:  any
 sn76489_vol:
 	IF HAS_SN
-	IF BRELVIK_MUSIC_PLAYER
+	IF USE_MUSIC
 	IF HAS_AY
 	ELSE
 	call nmi_off
@@ -1898,7 +2320,10 @@ sn76489_vol:
 	ENDIF
 	ret
 
-; A = noise control (bit 2 white noise, bits 1-0 rate).
+; sn76489_control: SOUND 3, the noise control.
+;   In:    A = control (bit 2 white noise, bits 1-0 rate)
+;   Uses:  AF             Stack: 0
+;   Runs:  any
 sn76489_control:
 	IF HAS_SN
 	and 7
@@ -1907,11 +2332,14 @@ sn76489_control:
 	ENDIF
 	ret
 
-; A = first register, HL = value: low byte there, high byte in the next.
+; ay3_freq: SOUND 5-8, a 16-bit value into two registers.
+;   In:    A = first register, HL = value: low byte there, high byte next
+;   Uses:  AF BC E        Stack: 8 + a frame
+;   Runs:  any
 ay3_freq:
 	IF HAS_AY
 	call nmi_off
-	IF BRELVIK_MUSIC_PLAYER
+	IF USE_MUSIC
 	ld b,a
 	srl a			; 0-2: tone periods
 	call music_claim
@@ -1929,14 +2357,17 @@ ay3_freq:
 	ret
 	ENDIF
 
-; A = value, B = register.
+; ay3_reg: SOUND 5-9, one register.
+;   In:    A = value, B = register (0-15)
+;   Uses:  AF B E         Stack: 8 + a frame
+;   Runs:  any
 ay3_reg:
 	IF HAS_AY
 	call nmi_off
 	ld e,a
 	ld a,b
 	and 15
-	IF BRELVIK_MUSIC_PLAYER
+	IF USE_MUSIC
 	ld b,a
 	sub 8			; 8-10: volumes
 	jr nc,.claim
@@ -1951,19 +2382,50 @@ ay3_reg:
 	ELSE
 	ret
 	ENDIF
+	ENDIF
 
-;------------------------------------------------------------------------
-; Music player
-;------------------------------------------------------------------------
-	IF BRELVIK_MUSIC_PLAYER
+; ---- runtime/src/music.asm
+; music.asm: the music player. PLAY starts a piece (music_play); the frame
+; interrupt plays it (music_tick): a row every tempo frames, and every frame
+; each channel's volume envelope and the drum.
+;
+; A piece: one byte, the frames each row lasts, then rows of four bytes:
+; three channel bytes (bits 5-0 the note, 1-62 from C2, 63 silence, 0
+; nothing new; bits 7-6 the instrument) and the drum (bits 1-0: 1 bass drum,
+; 2 snare, 3 hi-hat). A first byte $FD starts the piece again, $FE ends it.
+;
+; music_mode: 0 leaves the chip to SOUND; 2 and 3 play the first two tone
+; channels, 4 and 5 all three; odd values play the drums too. The channels
+; the mode does not play are SOUND's (music_owned: those the player has,
+; bits 0-2).
+;
+; The volumes of the instruments and drums, a frame each, are in one table
+; in one 256-byte page (envelopes), so a pointer into it is one byte. An
+; envelope ends with ENV_END, where its pointer stays.
+; Channel records, four bytes each at music_chan: the channel's last row
+; byte (its note and instrument), the pointer of this frame's volume, the
+; volume written last, one byte unused. music_drum: the drum's pointer.
+CHAN_NOTE:	equ 0
+CHAN_ENV:	equ 1
+CHAN_LAST:	equ 2
+ENV_END:	equ $80
+
+	IF USE_MUSIC
+
 	IF BRELVIK_BANK_SWITCHING
-; HL = music in the fixed bank: frames per row, then rows of four bytes.
+; music_play: PLAY of a piece in the fixed bank.
+;   In:    HL = music
+;   Uses:  AF B DE HL     Stack: 6 + a frame
+;   Runs:  any
 music_play:
 	xor a
-; A = the bank of the music as BANK SELECT hands it to the mapper (0: the
-; fixed bank), HL = music. The player maps that bank while it reads the
-; music and puts the program's bank back, whatever bank the program selects
-; meanwhile. Changes AF, DE, HL.
+; music_play_bank: PLAY with BANK ROM. The player maps the music's bank
+; while it reads a row and puts the program's bank back, whatever bank the
+; program selects meanwhile.
+;   In:    A = the bank of the music as BANK SELECT hands it to the mapper
+;          (0: the fixed bank), HL = music
+;   Uses:  AF B DE HL     Stack: 6 + a frame
+;   Runs:  any
 music_play_bank:
 	call nmi_off
 	ld (music_bank),a
@@ -1973,7 +2435,10 @@ music_play_bank:
 	call music_unmap
 	pop af
 	ELSE
-; HL = music: frames per row, then rows of four bytes. Changes AF, HL.
+; music_play: PLAY label; PLAY OFF plays music_silence.
+;   In:    HL = music
+;   Uses:  AF B DE HL     Stack: 4 + a frame
+;   Runs:  any
 music_play:
 	call nmi_off
 	ld a,(hl)
@@ -1989,17 +2454,38 @@ music_play:
 	ld a,1
 	ld (music_count),a
 	ld (music_playing),a
-	xor a
+	ld a,ENV_NONE&255
 	ld (music_drum),a
-	ld (music_chan),a
-	ld (music_chan+4),a
-	ld (music_chan+8),a
+	IF HAS_AY
+	ld (music_drum_held),a
+	ENDIF
+	ld a,$ff
+	ld (music_mode_seen),a	; mode and owner looked at afresh
+	; No note on any channel; one whose envelope still runs is silenced.
+	ld hl,music_chan
+	ld d,envelopes>>8
+	ld b,3
+.channel:
+	ld (hl),0		; CHAN_NOTE
+	inc l
+	ld e,(hl)
+	ld a,(de)
+	or a
+	jp m,.quiet		; ended
+	ld (hl),ENV_SILENCE&255
+.quiet:
+	inc l
+	inc l
+	inc l
+	djnz .channel
 	jp nmi_on
 
-; A = the tone channel 0-2 that SOUND writes next (other values: none). A
-; channel that the mode leaves to SOUND stops being the player's, so the
-; player's hand-back never silences what SOUND wrote after the PLAY that gave
-; the channel back. Called with the frame interrupt held off; keeps BC, DE, HL.
+; music_claim: SOUND is about to write tone channel A. A channel that the
+; mode leaves to SOUND stops being the player's, so the player's hand-back
+; never silences what SOUND wrote after the PLAY that gave the channel back.
+;   In:    A = tone channel 0-2 (other values: nothing)
+;   Uses:  AF             Stack: 6
+;   Runs:  bracketed
 music_claim:
 	cp 3
 	ret nc
@@ -2021,6 +2507,8 @@ music_claim:
 	ld a,(music_owned)
 	xor b
 	ld (music_owned),a
+	ld a,$ff
+	ld (music_mode_seen),a	; the owner changed: looked at next frame
 	IF HAS_AY
 	push de
 	ld e,b
@@ -2032,8 +2520,11 @@ music_claim:
 	ret
 
 	IF HAS_AY
-; E = tone channels (bits 0-2) given back to SOUND: their noise off, as at
-; start. Changes A, E.
+; ay_noise_off: the noise of tone channels given back to SOUND off, as at
+; start.
+;   In:    E = channels (bits 0-2)
+;   Uses:  AF E           Stack: 2
+;   Runs:  bracketed, or in the frame interrupt
 ay_noise_off:
 	ld a,e
 	add a,a
@@ -2046,35 +2537,280 @@ ay_noise_off:
 	or e
 	ld e,a
 	ld a,7
-	jp ay_write
+	out (AY_ADDR),a
+	jp ay_write_mixer
 	ENDIF
 
-; A piece that stops at once.
+; music_silence: a piece that stops at once (PLAY OFF).
 music_silence:
 	db 1
 	db $fe,0,0,0
 
-; One frame of the player (inside the frame interrupt).
+; music_tick: one frame of the player.
+;   Uses:  AF BC DE HL    Stack: 10
+;   Runs:  in the frame interrupt
 music_tick:
 	ld a,(music_playing)
 	or a
 	ret z
 	ld hl,music_count
 	dec (hl)
-	call z,music_row
-	ld a,(music_playing)
+	jp z,.row
+.mode:
+	; The mode's channels, and the hand-over when they changed.
+	ld a,(music_mode)
+	ld hl,music_mode_seen
+	cp (hl)
+	jp nz,.mode_change
+.owned:
+	; Each channel the player drives: its envelope's volume for this frame,
+	; written when it changed.
+	inc l			; music_owned
+	ld b,(hl)
+	ld d,envelopes>>8
+	srl b
+	jr nc,.channel1
+	ld hl,music_chan+CHAN_ENV
+	ld e,(hl)
+	ld a,(de)
 	or a
+	jp m,.channel1		; the envelope ended: its last volume holds
+	inc (hl)
+	inc l
+	cp (hl)
+	jr z,.channel1
+	ld (hl),a
+	IF HAS_AY
+	ld a,8
+	out (AY_ADDR),a
+	ld a,(hl)
+	out (AY_DATA),a
+	ELSE
+	xor $9f			; $90 + 15 - volume
+	out (SN_PORT),a
+	ENDIF
+.channel1:
+	srl b
+	jr nc,.channel2
+	ld hl,music_chan+4+CHAN_ENV
+	ld e,(hl)
+	ld a,(de)
+	or a
+	jp m,.channel2
+	inc (hl)
+	inc l
+	cp (hl)
+	jr z,.channel2
+	ld (hl),a
+	IF HAS_AY
+	ld a,9
+	out (AY_ADDR),a
+	ld a,(hl)
+	out (AY_DATA),a
+	ELSE
+	xor $bf
+	out (SN_PORT),a
+	ENDIF
+.channel2:
+	IF HAS_AY
+	srl b
+	jr nc,.drum_b		; C is SOUND's: the drum goes through B
+	ld hl,music_chan+8+CHAN_ENV
+	ld e,(hl)
+	ld a,(de)
+	or a
+	jp m,.c_held
+	inc (hl)
+.c_tone:
+	; C's volume: the louder of its tone and the drum (music_drum is none
+	; in a mode without drums).
+	ld b,a
+	ld hl,music_drum
+	ld e,(hl)
+	ld a,(de)
+	or a
+	jr z,.write_c		; no drum
+	jp m,.c_drum_end
+	inc (hl)
+	cp b
+	jr c,.write_c
+	ld b,a
+.write_c:
+	ld a,b
+	ld hl,music_chan+8+CHAN_LAST
+	cp (hl)
 	ret z
-	jp music_output
+	ld (hl),a
+	ld a,10
+	out (AY_ADDR),a
+	ld a,b
+	out (AY_DATA),a
+	ret
+.c_drum_end:
+	call music_drum_end
+	jr .write_c
+.drum_b:
+	ld a,(music_owned)
+	bit 1,a
+	jr nz,.b_drum
+	; No tone channel of the player's: the drum alone on C, in a mode with
+	; drums.
+	ld a,(music_mode)
+	rrca
+	ret nc
+	ld b,0
+	ld hl,music_drum
+	ld e,(hl)
+	ld a,(de)
+	or a
+	jr z,.write_c
+	jp m,.c_drum_end
+	inc (hl)
+	ld b,a
+	jr .write_c
+.b_drum:
+	; With the first two channels only, the drum goes out through B at the
+	; louder of its tone and the drum, so C stays SOUND's.
+	; music_noise_last: the drum's volume written there last.
+	ld c,0
+	ld hl,music_drum
+	ld e,(hl)
+	ld a,(de)
+	or a
+	jr z,.b_volume
+	jp m,.b_drum_end
+	inc (hl)
+	ld c,a
+.b_volume:
+	ld hl,music_noise_last
+	ld a,c
+	or (hl)
+	ret z			; no drum now nor the frame before
+	ld (hl),c
+	ld a,(music_chan+4+CHAN_LAST)	; B's tone volume
+	cp c
+	jr nc,.write_b
+	ld a,c
+.write_b:
+	ld c,a
+	ld a,9
+	out (AY_ADDR),a
+	ld a,c
+	out (AY_DATA),a
+	ret
+.b_drum_end:
+	call music_drum_end
+	jr .b_volume
+.c_held:
+	dec e			; the envelope ended: its last volume holds
+	ld a,(de)
+	jp .c_tone
+	ELSE
+	srl b
+	jr nc,.drum
+	ld hl,music_chan+8+CHAN_ENV
+	ld e,(hl)
+	ld a,(de)
+	or a
+	jp m,.drum
+	inc (hl)
+	inc l
+	cp (hl)
+	jr z,.drum
+	ld (hl),a
+	xor $df
+	out (SN_PORT),a
+.drum:
+	; The drum's volume on the noise channel, written when it changed; in a
+	; mode without drums the noise channel is left alone.
+	ld a,(music_mode)
+	rrca
+	ret nc
+	ld c,0
+	ld hl,music_drum
+	ld e,(hl)
+	ld a,(de)
+	or a
+	jr z,.noise
+	jp m,.drum_end
+	inc (hl)
+	ld c,a
+.noise:
+	ld hl,music_noise_last
+	ld a,(hl)
+	cp c
+	ret z
+	ld (hl),c
+	ld a,c
+	xor $ff			; $F0 + 15 - volume
+	out (SN_PORT),a
+	ret
+.drum_end:
+	ld (hl),ENV_NONE&255
+	jr .noise
+	ENDIF
+.mode_change:
+	call music_mode_change
+	ld hl,music_mode_seen
+	jp .owned
+.row:
+	call music_row
+	ld a,(music_playing)	; the row may have ended the piece
+	or a
+	jp nz,.mode
+	ret
 
+	IF HAS_AY
+; music_drum_end: the drum's last frame: no drum from now on, its noise off.
+;   In:    HL = music_drum
+;   Uses:  AF E HL        Stack: 2
+music_drum_end:
+	ld (hl),ENV_NONE&255
+	push bc
+	ld c,$ff		; noise off: its bit set
+	call music_noise
+	pop bc
+	ret
+
+; music_noise: the drum's noise on or off in the mixer, the rest as it is
+; (music_mixer has made it the player's).
+;   In:    C = $FF: off, 0: on
+;   Uses:  AF C E HL      Stack: 0
+music_noise:
+	ld a,(music_owned)
+	and 6
+	cp 2
+	ld e,$10		; B: the drum there (the first two channels only)
+	jr z,.bit
+	ld e,$20
+.bit:
+	ld a,7
+	out (AY_ADDR),a
+	in a,(AY_READ)
+	ld l,a			; as it was
+	or e
+	inc c
+	jr z,.set
+	xor e
+.set:
+	cp l
+	ret z
+	ld e,a
+	ld a,7
+	out (AY_ADDR),a
+	ld a,e			; read back: the port bits are right already
+	out (AY_DATA),a
+	ret
+	ENDIF
+
+; music_row: the next row, its bank in the window.
+;   Uses:  AF BC DE HL    Stack: 6
+;   Runs:  in the frame interrupt
 music_row:
 	IF BRELVIK_BANK_SWITCHING
 	call music_map
 	call music_row_read
 	jp music_unmap
-
-; The next row of the music, its bank in the window. Changes AF, BC, DE,
-; HL, IX.
 music_row_read:
 	ENDIF
 	ld a,(music_tempo)
@@ -2086,286 +2822,325 @@ music_row_read:
 	ld hl,(music_start)
 	ld a,(hl)
 	cp $fd
-	jr z,music_stop
+	jp z,music_stop
 .not_repeat:
 	cp $fe			; STOP
-	jr z,music_stop
-	ld ix,music_chan
-	ld de,4
-	ld b,3
-.channel:
-	ld a,(hl)
-	inc hl
-	ld c,a
-	and 63
-	jr z,.next		; no new note
-	cp 63
-	jr nz,.note
-	xor a			; S: silence
-.note:
-	ld (ix+0),a
-	ld a,c
-	and $c0
-	rrca			; instrument * 32
-	ld (ix+1),a
-	ld (ix+2),0		; envelope from its start
-.next:
-	add ix,de
-	djnz .channel
+	jp z,music_stop
+	call music_channels
+	ld b,a			; the channels driven get their periods now
+	call music_notes
 	ld a,(hl)
 	inc hl
 	ld (music_ptr),hl
 	and 3
 	ret z
-	ld (music_drum),a
-	xor a
-	ld (music_drum_step),a
+	; The drum: its volumes from this frame on.
+	ld c,a			; the drum 1-3
+	add a,(drum_starts-1)&255
+	ld e,a			; D: the envelopes' page (music_notes)
+	ld a,(de)
+	ld hl,music_drum
+	IF HAS_AY
+	ld b,a
+	ld a,(music_drums_on)
+	or a
+	jr nz,.drums
+	ld a,b
+	ld (music_drum_held),a	; played when the mode plays drums
+	jr .kept
+.drums:
+	ld e,(hl)		; the drum before
+	ld (hl),b
+.kept:
+	ELSE
+	ld (hl),a
+	ENDIF
 	ld a,(music_mode)
 	rrca
-	ret nc			; drums off in this mode
-	jp drum_start
+	ret nc			; drums off in this mode: its noise not set up
+	IF HAS_AY
+	; Its noise on; after a change of mode the mixer is looked at this
+	; frame anyway.
+	ld a,(music_mode_seen)
+	ld hl,music_mode
+	cp (hl)
+	jr nz,.noise_on
+	ld a,(de)		; a drum sounding already: its noise is on
+	dec a
+	cp 15
+	jr c,.noise_on
+	push bc
+	ld c,0
+	call music_noise
+	pop bc
+.noise_on:
+	ENDIF
+	ld a,c
 
+; drum_start: the noise of a drum.
+;   In:    A = the drum 1-3
+;   Uses:  AF E           Stack: 0
+drum_start:
+	add a,(drum_noise-1)&255
+	ld e,a
+	ld d,envelopes>>8
+	ld a,(de)
+	IF HAS_AY
+	ld e,a
+	ld a,6
+	out (AY_ADDR),a
+	ld a,e
+	out (AY_DATA),a
+	ELSE
+	out (SN_PORT),a
+	ENDIF
+	ret
+
+; music_notes: the three channel bytes of a row: a channel with a new note
+; starts its instrument's envelope and, when the player drives it, gets the
+; note's period; a silence is written once. Written out for each channel.
+;   In:    HL = the bytes (bits 5-0: 1-62 a note, 63 a silence, 0 nothing
+;          new), B = the channels driven
+;   Out:   HL past them
+;   Uses:  AF C DE HL     Stack: 0
+;   Runs:  in the frame interrupt
+music_notes:
+	ld d,envelopes>>8
+	ld a,(hl)
+	and 63
+	jr z,.next0		; nothing new
+	cp 63
+	jp z,.silent0
+	ld c,a			; the note
+	ld a,(hl)
+	ld (music_chan+CHAN_NOTE),a
+	rlca			; its instrument's envelope from the start
+	rlca
+	and 3
+	add a,instrument_starts&255
+	ld e,a
+	ld a,(de)
+	ld (music_chan+CHAN_ENV),a
+	bit 0,b
+	jr z,.next0		; SOUND's channel: its period if it comes back
+	ld a,c
+	add a,a
+	add a,(note_periods-2)&255
+	ld e,a
+	adc a,(note_periods-2)>>8
+	sub e
+	ld d,a
+	IF HAS_AY
+	ld a,0
+	out (AY_ADDR),a
+	ld a,(de)
+	out (AY_DATA),a
+	ld a,1
+	out (AY_ADDR),a
+	inc de
+	ld a,(de)
+	out (AY_DATA),a
+	ELSE
+	ld a,(de)		; the period's low four bits
+	or $80
+	out (SN_PORT),a
+	inc de
+	ld a,(de)		; the high six
+	out (SN_PORT),a
+	ENDIF
+	ld d,envelopes>>8
+.next0:
+	inc hl
+	ld a,(hl)
+	and 63
+	jr z,.next1		; nothing new
+	cp 63
+	jp z,.silent1
+	ld c,a			; the note
+	ld a,(hl)
+	ld (music_chan+4+CHAN_NOTE),a
+	rlca			; its instrument's envelope from the start
+	rlca
+	and 3
+	add a,instrument_starts&255
+	ld e,a
+	ld a,(de)
+	ld (music_chan+4+CHAN_ENV),a
+	bit 1,b
+	jr z,.next1		; SOUND's channel: its period if it comes back
+	ld a,c
+	add a,a
+	add a,(note_periods-2)&255
+	ld e,a
+	adc a,(note_periods-2)>>8
+	sub e
+	ld d,a
+	IF HAS_AY
+	ld a,2
+	out (AY_ADDR),a
+	ld a,(de)
+	out (AY_DATA),a
+	ld a,3
+	out (AY_ADDR),a
+	inc de
+	ld a,(de)
+	out (AY_DATA),a
+	ELSE
+	ld a,(de)		; the period's low four bits
+	or $a0
+	out (SN_PORT),a
+	inc de
+	ld a,(de)		; the high six
+	out (SN_PORT),a
+	ENDIF
+	ld d,envelopes>>8
+.next1:
+	inc hl
+	ld a,(hl)
+	and 63
+	jr z,.next2		; nothing new
+	cp 63
+	jp z,.silent2
+	ld c,a			; the note
+	ld a,(hl)
+	ld (music_chan+8+CHAN_NOTE),a
+	rlca			; its instrument's envelope from the start
+	rlca
+	and 3
+	add a,instrument_starts&255
+	ld e,a
+	ld a,(de)
+	ld (music_chan+8+CHAN_ENV),a
+	bit 2,b
+	jr z,.next2		; SOUND's channel: its period if it comes back
+	ld a,c
+	add a,a
+	add a,(note_periods-2)&255
+	ld e,a
+	adc a,(note_periods-2)>>8
+	sub e
+	ld d,a
+	IF HAS_AY
+	ld a,4
+	out (AY_ADDR),a
+	ld a,(de)
+	out (AY_DATA),a
+	ld a,5
+	out (AY_ADDR),a
+	inc de
+	ld a,(de)
+	out (AY_DATA),a
+	ELSE
+	ld a,(de)		; the period's low four bits
+	or $c0
+	out (SN_PORT),a
+	inc de
+	ld a,(de)		; the high six
+	out (SN_PORT),a
+	ENDIF
+	ld d,envelopes>>8
+.next2:
+	inc hl
+	ret
+.silent0:
+	ld a,(hl)
+	ld (music_chan+CHAN_NOTE),a
+	ld a,ENV_SILENCE&255
+	ld (music_chan+CHAN_ENV),a
+	jp .next0
+.silent1:
+	ld a,(hl)
+	ld (music_chan+4+CHAN_NOTE),a
+	ld a,ENV_SILENCE&255
+	ld (music_chan+4+CHAN_ENV),a
+	jp .next1
+.silent2:
+	ld a,(hl)
+	ld (music_chan+8+CHAN_NOTE),a
+	ld a,ENV_SILENCE&255
+	ld (music_chan+8+CHAN_ENV),a
+	jp .next2
+
+; music_stop: the piece ends: the player's channels and the drum silent.
+;   Uses:  AF BC DE HL    Stack: 4
 music_stop:
 	xor a
 	ld (music_playing),a
+	ld a,ENV_NONE&255
 	ld (music_drum),a
+	IF HAS_AY
+	ld (music_drum_held),a
+	ENDIF
 	call music_channels
-	ld e,0
-	ld c,0
-.silence:
-	rrca
-	push af
-	call c,channel_volume
-	pop af
-	inc c
 	ld b,a
-	ld a,c
-	cp 3
-	ld a,b
-	jr nz,.silence
+	call music_drop
 	jp drum_off
 
-	IF BRELVIK_BANK_SWITCHING
-; Every bank ends with the byte BANK SELECT hands the mapper for it (the
-; compiler's closing byte), so the window shows which bank the program has
-; there, also after a switch by the program's own code.
-	IF COLECO
-BANK_ID:	equ $ffbf
-	ENDIF
-	IF SG1000
-BANK_ID:	equ $7fff
-	ENDIF
-	IF MSX
-BANK_ID:	equ $bfff
-	ENDIF
+; music_drop: channels silenced.
+;   In:    B = the channels (bits)
+;   Uses:  AF BC E HL     Stack: 2
+music_drop:
+	ld c,1
+	ld e,0
+.channel:
+	ld a,b
+	and c
+	call nz,channel_volume
+	sla c
+	bit 3,c
+	jr z,.channel
+	ret
 
-; The music's bank into the window; the program's kept in music_window.
-; Changes AF, DE.
-music_map:
-	ld a,(music_bank)
+	IF HAS_AY
+; music_drums_switch: the mode plays drums from now on, or no more: the
+; drum sounding is kept aside (music_drum_held) while it plays none, and
+; goes on from where it was when drums come back.
+;   In:    A = 1: drums, 0: none; HL = music_drums_on
+;   Uses:  AF HL          Stack: 0
+music_drums_switch:
+	ld (hl),a
+	ld hl,music_drum
 	or a
-	ret z			; the music is in the fixed bank
-	ld a,(BANK_ID)
-	ld (music_window),a
-	ld a,(music_bank)
-	jr bank_map
-
-; The program's bank back into the window. Changes AF, DE.
-music_unmap:
-	ld a,(music_bank)
-	or a
-	ret z
-	ld a,(music_window)
-
-; A = a bank as BANK SELECT hands it to the mapper: into the window.
-; Changes AF, DE.
-bank_map:
-	IF COLECO
-	ld e,a
-	ld d,$ff
-	ld a,(de)		; reading $FFC0 + bank selects it
-	ENDIF
-	IF SG1000
-	ld ($fffe),a
-	ENDIF
-	IF MSX
-	ld ($7000),a
-	ENDIF
+	jr z,.off
+	ld a,(music_drum_held)
+	ld (hl),a
+	ret
+.off:
+	ld a,(hl)
+	ld (music_drum_held),a
+	ld (hl),ENV_NONE&255
 	ret
 	ENDIF
 
-; A = channels the player drives in this mode (bits 0-2).
-music_channels:
-	ld a,(music_mode)
-	cp 2
-	jr c,.none
-	cp 4
-	ld a,3
-	ret c
-	ld a,7
-	ret
-.none:
-	xor a
-	ret
-
-; Volumes and periods of this frame. A channel whose envelope has ended
-; (step 32) needs nothing until its next note. Channel records of four
-; bytes at music_chan: note, instrument * 32, envelope step, last volume.
-music_output:
+; music_mode_change: music_mode or the player's channels changed.
+;   In:    A = music_mode, HL = music_mode_seen
+;   Uses:  AF BC DE HL    Stack: 8
+;   Runs:  in the frame interrupt
+music_mode_change:
+	ld (hl),a
+	IF HAS_AY
+	and 1			; the drums: kept while the mode has none
+	ld hl,music_drums_on
+	cp (hl)
+	call nz,music_drums_switch
+	ENDIF
 	call music_channels
 	ld b,a
-	ld a,(music_owned)	; channels given back to SOUND: silent
+	ld a,(music_owned)
 	cp b
-	call nz,music_new_owner
-	; B = channels left to drive, one block per channel
-.channel0:
-	srl b
-	jr nc,.channel1
-	ld c,0
-	ld hl,music_chan+0
-	ld a,(hl)		; note
-	or a
-	jr z,.silent0
-	inc hl
-	ld e,(hl)		; instrument * 32
-	inc hl
-	ld a,(hl)		; step
-	cp 32
-	jr z,.channel1
-	inc (hl)
-	or a
-	call z,.period		; a new note
-	or e
-	ld e,a
-	ld d,instrument_envelopes>>8
-	ld a,(de)
-	inc hl			; last volume
-.volume0:
-	cp (hl)
-	jr z,.channel1
-	ld (hl),a
-	ld e,a
-	call volume_out
-	jr .channel1
-.silent0:
-	inc hl
-	inc hl
-	ld a,(hl)
-	cp 32
-	jr z,.channel1
-	ld (hl),32		; silence written once
-	inc hl
-	xor a
-	jr .volume0
-.channel1:
-	srl b
-	jr nc,.channel2
-	ld c,1
-	ld hl,music_chan+4
-	ld a,(hl)		; note
-	or a
-	jr z,.silent1
-	inc hl
-	ld e,(hl)		; instrument * 32
-	inc hl
-	ld a,(hl)		; step
-	cp 32
-	jr z,.channel2
-	inc (hl)
-	or a
-	call z,.period		; a new note
-	or e
-	ld e,a
-	ld d,instrument_envelopes>>8
-	ld a,(de)
-	inc hl			; last volume
-.volume1:
-	cp (hl)
-	jr z,.channel2
-	ld (hl),a
-	ld e,a
-	call volume_out
-	jr .channel2
-.silent1:
-	inc hl
-	inc hl
-	ld a,(hl)
-	cp 32
-	jr z,.channel2
-	ld (hl),32		; silence written once
-	inc hl
-	xor a
-	jr .volume1
-.channel2:
-	srl b
 	IF HAS_AY
-	jr nc,.drum_b
+	jp z,music_mixer	; the drums may have come or gone
 	ELSE
-	jr nc,.drum
+	ret z
 	ENDIF
-	ld c,2
-	ld hl,music_chan+8
-	ld a,(hl)		; note
-	or a
-	jr z,.silent2
-	inc hl
-	ld e,(hl)		; instrument * 32
-	inc hl
-	ld a,(hl)		; step
-	cp 32
-	jr z,.drum
-	inc (hl)
-	or a
-	call z,.period		; a new note
-	or e
-	ld e,a
-	ld d,instrument_envelopes>>8
-	ld a,(de)
-	inc hl			; last volume
-.volume2:
-	IF HAS_AY
-	ld (music_c_volume),a	; channel C: drum_output writes it
-	jp drum_output
-	ELSE
-	cp (hl)
-	jr z,.drum
-	ld (hl),a
-	ld e,a
-	call volume_out
-	jp drum_output
-	ENDIF
-.silent2:
-	inc hl
-	inc hl
-	ld a,(hl)
-	cp 32
-	jr z,.drum
-	ld (hl),32		; silence written once
-	inc hl
-	xor a
-	jr .volume2
-.drum:
-	jp drum_output
-	IF HAS_AY
-.drum_b:
-	jp drum_output_b
-	ENDIF
-; HL at the step, C = channel: the note's period to the chip. A = 0 after.
-.period:
-	push hl
-	push de
-	push bc
-	dec hl
-	dec hl
-	ld b,(hl)
-	call channel_period
-	pop bc
-	pop de
-	pop hl
-	xor a
-	ret
 
-; B = the channels the player drives from now on.
+; music_new_owner: the player drives the channels B from now on. Those it
+; gives back are silenced (and their noise switched off); every channel's
+; envelope starts again, with its note's period, when it is next played,
+; so the chip is written afresh.
+;   In:    A = the channels it drove, B = the channels it drives now
+;   Uses:  AF BC DE HL    Stack: 6
+;   Runs:  in the frame interrupt
 music_new_owner:
 	ld c,a
 	ld a,b
@@ -2381,330 +3156,158 @@ music_new_owner:
 	ld e,a
 	call nz,ay_noise_off
 	ENDIF
-	ld hl,music_chan+2	; periods and volumes written afresh
-	ld e,3
-.reset:
-	ld (hl),0
-	inc hl
-	ld (hl),$ff
-	inc hl
-	inc hl
-	inc hl
-	dec e
-	jr nz,.reset
 	ld a,b
 	cpl
 	and c
-	ret z
-	ld c,0
-.drop:
-	rrca
-	push af
-	ld e,0
-	call c,channel_volume
-	pop af
-	inc c
-	ld d,a
-	ld a,c
-	cp 3
-	ld a,d
-	jr nz,.drop
-	ret
-
-; B = note, C = channel: the note's period to the chip. Changes DE, HL.
-channel_period:
-	push bc
-	ld a,b
-	dec a
-	add a,a
-	ld e,a
-	ld d,0
-	ld hl,note_periods
-	add hl,de
-	ld e,(hl)
-	inc hl
-	ld d,(hl)
-	IF HAS_AY
-	ld a,c
-	add a,a
-	call ay_write
-	ld a,c
-	add a,a
-	inc a
-	ld e,d
-	call ay_write
-	ELSE
-	ld a,d			; below the lowest note of the chip: an octave up
-	cp 4
-	jr c,.fits
-	srl d
-	rr e
-.fits:
-	ld a,c
-	rrca
-	rrca
-	rrca
-	or $80
-	ld b,a
-	ld a,e
-	and 15
-	or b
-	out (SN_PORT),a
-	ld a,e
-	srl d
-	rra
-	srl d
-	rra
-	srl d
-	rra
-	srl d
-	rra
+	push af			; the channels given back
+	; Every channel afresh: its note (or a silence for none) again.
+	ld a,$ff
+	ld (music_chan+CHAN_LAST),a
+	ld (music_chan+4+CHAN_LAST),a
+	ld (music_chan+8+CHAN_LAST),a
+	ld hl,music_chan+CHAN_NOTE
+	ld de,music_renew
+	ld c,3
+.note:
+	ld a,(hl)
 	and 63
-	out (SN_PORT),a
+	ld a,(hl)
+	jr nz,.keep
+	ld a,63
+.keep:
+	ld (de),a
+	inc de
+	ld a,l
+	add a,4
+	ld l,a
+	dec c
+	jr nz,.note
+	ld hl,music_renew
+	call music_notes
+	pop bc			; B = the channels given back: silent
+	call music_drop
+	IF HAS_AY
+	jp music_mixer
+	ELSE
+	ret
 	ENDIF
-	pop bc
+
+; music_channels: the channels the player drives in this mode.
+;   Out:   A = channels (bits 0-2)
+;   Uses:  AF             Stack: 0
+music_channels:
+	ld a,(music_mode)
+	cp 2
+	jr c,.none
+	cp 4
+	ld a,3
+	ret c
+	ld a,7
+	ret
+.none:
+	xor a
 	ret
 
-; C = channel 0-2, E = volume 0-15 (15 loudest); written when it changed.
+; channel_volume: a tone channel's volume, written when it changed.
+;   In:    C = channel (bit 1, 2 or 4), E = volume 0-15 (15 loudest)
+;   Uses:  AF HL          Stack: 0
 channel_volume:
-	push bc
 	ld a,c
-	add a,a
-	add a,a
-	add a,3
+	and 6
+	add a,a			; the record: 4 bytes a channel
+	add a,(music_chan+CHAN_LAST)&255
 	ld l,a
-	ld h,0
-	ld bc,music_chan
-	add hl,bc
-	pop bc
+	ld h,music_chan>>8
 	ld a,(hl)
 	cp e
 	ret z
 	ld (hl),e
 
-; C = channel, E = volume: to the chip.
+; volume_out: a tone channel's volume to the chip.
+;   In:    C = channel (bit 1, 2 or 4), E = volume 0-15 (15 loudest)
+;   Uses:  AF             Stack: 0
 volume_out:
 	IF HAS_AY
 	ld a,c
+	srl a
 	add a,8
 	out (AY_ADDR),a
 	ld a,e
 	out (AY_DATA),a
 	ret
 	ELSE
-	push bc
 	ld a,c
-	rrca
-	rrca
-	rrca
-	or $90
-	ld b,a
-	ld a,e
-	xor 15
-	or b
+	and 6
+	add a,a
+	add a,a
+	add a,a
+	add a,a
+	or $9f			; $90 + 32 * channel + 15 - volume
+	xor e
 	out (SN_PORT),a
-	pop bc
 	ret
 	ENDIF
 
-; The drum that a row started: noise set up.
-drum_start:
-	ld a,(music_drum)
-	dec a
-	ld e,a
-	ld d,0
-	ld hl,drum_noise
-	add hl,de
-	ld e,(hl)
 	IF HAS_AY
-	ld a,6
-	jp ay_write
-	ELSE
-	ld a,e
-	out (SN_PORT),a
-	ret
-	ENDIF
-
-; The drum's volume this frame; on the AY it shares channel C when the player
-; drives all three.
-drum_output:
-	ld e,0
+; music_mixer: the mixer as the player wants it: the tones of its channels
+; on; the drum's noise on while a drum sounds and off otherwise (on C in a
+; mode with drums, on B with the first two channels only; C's noise is left
+; alone in a mode without drums). Written when it differs. Called when the
+; mode or the player's channels change, and after SOUND 9 writes the mixer
+; (the next frame).
+;   Uses:  AF C DE HL     Stack: 0
+;   Runs:  in the frame interrupt
+music_mixer:
+	ld a,(music_owned)
+	ld e,a
+	ld hl,$ff00		; H: the bits kept, L: the bits set
+	and 6
+	cp 2
+	ld d,$10		; B's noise: managed in every mode
+	jr z,.drum
 	ld a,(music_mode)
 	rrca
-	sbc a,a
-	ld c,a			; $FF when the mode plays drums
-	jr z,.volume
+	jr nc,.write		; no drums: C's noise left alone
+	ld d,$20
+.drum:
+	ld a,(music_mode)
+	rrca
+	jr nc,.off
 	ld a,(music_drum)
-	or a
-	jr z,.volume
-	ld hl,music_drum_step
-	ld d,(hl)
-	bit 3,d
-	jr nz,.ended		; eight steps done
-	inc (hl)
-	add a,a
-	add a,a
-	add a,a
-	add a,d
-	ld hl,drum_envelopes-8
-	add a,l
 	ld l,a
-	jr nc,.envelope
-	inc h
-.envelope:
-	ld e,(hl)
-	jr .volume
-.ended:
-	xor a
-	ld (music_drum),a
-.volume:
-	IF HAS_AY
-	; mixer: tones of the player's channels on, noise on C while a drum sounds
-	ld a,(music_owned)
-	ld b,a
-	ld a,7
-	out (AY_ADDR),a
-	in a,(AY_READ)
-	ld l,a			; as it was
-	ld a,b
-	cpl
-	and l
-	ld d,a
-	inc c
-	dec c
-	jr z,.mixer		; noise on C left alone without drums
-	set 5,d
-	ld a,e
-	or a
-	jr z,.mixer
-	res 5,d
-.mixer:
-	ld a,l
-	cp d
-	jr z,.mixer_same
-	ld a,7
-	out (AY_ADDR),a
-	ld a,d
-	IF MSX
-	and $3f			; port A input, B output
-	or $80
-	ENDIF
-	out (AY_DATA),a
-.mixer_same:
-	bit 2,b
-	jr z,.no_c
-	ld a,(music_c_volume)	; the louder of tone and drum
-	cp e
-	jr c,.write_c
-	ld e,a
-	jr .write_c
-.no_c:
-	inc c
-	dec c
-	ret z
-.write_c:
-	ld hl,music_chan+11	; channel C's last volume
+	ld h,envelopes>>8
 	ld a,(hl)
-	cp e
-	ret z
-	ld (hl),e
-	ld c,2
-	jp volume_out
-	ELSE
-	inc c
-	dec c
-	ret z
-	ld a,(music_noise_last)
-	cp e
-	ret z
-	ld a,e
-	ld (music_noise_last),a
-	xor 15
-	or $f0
-	out (SN_PORT),a
-	ret
-	ENDIF
-
-	IF HAS_AY
-; With the first two tone channels only, the drum's noise goes out through
-; channel B at the louder of its tone and the drum, so channel C stays
-; SOUND's. music_noise_last holds the drum's volume written there last.
-drum_output_b:
-	ld a,(music_owned)
-	bit 1,a
-	jp z,drum_output	; no tone channel of the player's
-	ld b,a
-	ld e,0
-	ld a,(music_mode)
-	rrca
-	jr nc,.volume		; no drums in this mode
-	ld a,(music_drum)
 	or a
-	jr z,.volume
-	ld hl,music_drum_step
-	ld d,(hl)
-	bit 3,d
-	jr nz,.ended		; eight steps done
-	inc (hl)
-	add a,a
-	add a,a
-	add a,a
-	add a,d
-	ld hl,drum_envelopes-8
-	add a,l
-	ld l,a
-	jr nc,.envelope
-	inc h
-.envelope:
-	ld e,(hl)
-	jr .volume
-.ended:
-	xor a
-	ld (music_drum),a
-.volume:
-	; mixer: tones of the player's channels on, noise on B while a drum sounds
+	jr z,.off
+	jp m,.off
+	ld a,d			; a drum sounds: its noise on
+	cpl
+	ld h,a
+	ld l,0
+	jr .write
+.off:
+	ld h,$ff
+	ld l,d
+.write:
 	ld a,7
 	out (AY_ADDR),a
 	in a,(AY_READ)
-	ld l,a			; as it was
-	ld a,b
-	cpl
-	and l
-	or $10
-	ld d,a
+	ld c,a			; as it was
 	ld a,e
-	or a
-	jr z,.mixer
-	res 4,d
-.mixer:
-	ld a,l
-	cp d
-	jr z,.mixer_same
+	cpl
+	and c			; the player's tones on
+	and h
+	or l
+	cp c
+	ret z
+	ld e,a
 	ld a,7
 	out (AY_ADDR),a
-	ld a,d
-	IF MSX
-	and $3f			; port A input, B output
-	or $80
-	ENDIF
-	out (AY_DATA),a
-.mixer_same:
-	ld hl,music_noise_last
-	ld a,e
-	or (hl)
-	ret z			; no drum now nor the frame before
-	ld (hl),e
-	ld a,(music_chan+7)	; channel B's tone volume
-	cp e
-	jr c,.write
-	ld e,a
-.write:
-	ld c,1
-	jp volume_out
-	ENDIF
+	jp ay_write_mixer
 
+; drum_off: the drum silent when the piece stops.
+;   Uses:  AF C DE        Stack: 2
 drum_off:
-	IF HAS_AY
 	ld d,$20		; noise off on the drum's channel
 	ld a,(music_owned)
 	and 6
@@ -2713,7 +3316,7 @@ drum_off:
 	ld d,$10		; B: the drum louder than the tone there
 	xor a
 	ld (music_noise_last),a
-	ld c,1
+	ld c,2
 	ld e,a
 	call volume_out
 .mixer:
@@ -2724,7 +3327,11 @@ drum_off:
 	ld e,a
 	ld a,7
 	jp ay_write
+
 	ELSE
+; drum_off: the drum silent when the piece stops.
+;   Uses:  AF             Stack: 0
+drum_off:
 	xor a
 	ld (music_noise_last),a
 	ld a,$ff
@@ -2732,33 +3339,128 @@ drum_off:
 	ret
 	ENDIF
 
-	IF HAS_AY
-drum_noise:
-	db 24,10,1		; noise periods: bass drum, snare, hi-hat
-	ELSE
-drum_noise:
-	db $e6,$e5,$e4		; white noise, slow to fast
-	ENDIF
-
-drum_envelopes:
-	db 15,14,12,9,6,3,1,0	; bass drum
-	db 14,12,10,8,6,4,2,0	; snare
-	db 11,7,3,0,0,0,0,0	; hi-hat
-
 ; Notes 1-62 (C2 to C#7), equal temperament, A4 = 440 Hz; the same period
-; serves the SN76489 at 3.58 MHz and the AY-3-8910 at 1.79 MHz.
+; serves the SN76489 at 3.58 MHz and the AY-3-8910 at 1.79 MHz. For the
+; SN76489 each period is split as the chip takes it (the low four bits, then
+; the high six), and the notes below its range go an octave up.
 note_periods:
+	IF HAS_AY
 	dw 1710,1614,1524,1438,1357,1281,1209,1141,1077,1017,960,906
 	dw 855,807,762,719,679,641,605,571,539,508,480,453
 	dw 428,404,381,360,339,320,302,285,269,254,240,226
 	dw 214,202,190,180,170,160,151,143,135,127,120,113
 	dw 107,101,95,90,85,80,76,71,67,64,60,57
 	dw 53,50
+	ELSE
+	db 7,53,7,50,10,47,15,44,6,42,0,40
+	db 12,37,10,35,10,33,9,63,0,60,10,56
+	db 7,53,7,50,10,47,15,44,7,42,1,40
+	db 13,37,11,35,11,33,12,31,0,30,5,28
+	db 12,26,4,25,13,23,8,22,3,21,0,20
+	db 14,18,13,17,13,16,14,15,0,15,2,14
+	db 6,13,10,12,14,11,4,11,10,10,0,10
+	db 7,9,15,8,7,8,15,7,8,7,1,7
+	db 11,6,5,6,15,5,10,5,5,5,0,5
+	db 12,4,7,4,3,4,0,4,12,3,9,3
+	db 5,3,2,3
 	ENDIF
 
-;------------------------------------------------------------------------
-; Pletter decoder, straight into VRAM
-;------------------------------------------------------------------------
+; The envelopes, read with the high byte fixed: the table starts a new page
+; when it would cross one. Four instruments of 32 frames (then the last
+; volume holds) and three drums (then the drum's volume is 0), with the
+; starts of each and the drums' noise.
+	times ((($&255)+166)>>8)*(256-($&255)) db 0
+envelopes:
+	; W: piano, quick attack and long decay
+	db 15,14,13,13,12,12,11,11,10,10,10,9,9,9,8,8
+	db 8,8,7,7,7,7,6,6,6,6,5,5,5,5,4,4,ENV_END
+	; X: clarinet, steady
+	db 11,13,13,12,12,12,12,12,12,12,12,12,12,12,12,12
+	db 12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,ENV_END
+	; Y: flute, soft attack, slight swell
+	db 6,8,10,11,12,12,12,11,11,12,12,11,11,12,12,11
+	db 11,12,12,11,11,12,12,11,11,12,12,11,11,11,11,11,ENV_END
+	; Z: bass, strong and short
+	db 15,15,14,13,12,11,10,9,8,8,7,7,6,6,5,5
+	db 4,4,3,3,2,2,1,1,0,0,0,0,0,0,0,0,ENV_END
+drum_envelopes:
+	db 15,14,12,9,6,3,1,ENV_END	; bass drum
+	db 14,12,10,8,6,4,2,ENV_END	; snare
+	db 11,7,3,ENV_END,0,0,0,0	; hi-hat
+instrument_starts:
+	db envelopes&255,(envelopes+33)&255,(envelopes+66)&255,(envelopes+99)&255
+drum_starts:
+	db drum_envelopes&255,(drum_envelopes+8)&255,(drum_envelopes+16)&255
+drum_noise:
+	IF HAS_AY
+	db 24,10,1		; noise periods: bass drum, snare, hi-hat
+	ELSE
+	db $e6,$e5,$e4		; white noise, slow to fast
+	ENDIF
+envelopes_end:
+; A silence: a volume of 0 (Z's last), then the end. No drum: a 0 that stays.
+ENV_SILENCE:	equ envelopes+3*33+31
+ENV_NONE:	equ drum_envelopes+23
+
+	IF BRELVIK_BANK_SWITCHING
+; Every bank ends with the byte BANK SELECT hands the mapper for it (the
+; compiler's closing byte), so the window shows which bank the program has
+; there, also after a switch by the program's own code.
+	IF COLECO
+BANK_ID:	equ $ffbf
+	ENDIF
+	IF SG1000
+BANK_ID:	equ $7fff
+	ENDIF
+	IF MSX
+BANK_ID:	equ $bfff
+	ENDIF
+
+; music_map: the music's bank into the window; the program's kept in
+; music_window.
+;   Uses:  AF DE          Stack: 0
+music_map:
+	ld a,(music_bank)
+	or a
+	ret z			; the music is in the fixed bank
+	ld a,(BANK_ID)
+	ld (music_window),a
+	ld a,(music_bank)
+	jr bank_map
+
+; music_unmap: the program's bank back into the window.
+;   Uses:  AF DE          Stack: 0
+music_unmap:
+	ld a,(music_bank)
+	or a
+	ret z
+	ld a,(music_window)
+
+; bank_map: a bank into the switched window.
+;   In:    A = the bank as BANK SELECT hands it to the mapper
+;   Uses:  AF DE          Stack: 0
+bank_map:
+	IF COLECO
+	ld e,a
+	ld d,$ff
+	ld a,(de)		; reading $FFC0 + bank selects it
+	ENDIF
+	IF SG1000
+	ld ($fffe),a
+	ENDIF
+	IF MSX
+	ld ($7000),a
+	ENDIF
+	ret
+	ENDIF
+
+	ENDIF
+
+; ---- runtime/src/pletter.asm
+; pletter.asm: the Pletter decoder, straight into VRAM (DEFINE ... PLETTER).
+; The stream format is the one the image converter writes.
+
+	IF USE_COMPRESSION
 ; Bytes copied through the stack per VRAM read.
 	IF MSX|SGM
 PL_BUF:		equ 128
@@ -2766,7 +3468,11 @@ PL_BUF:		equ 128
 PL_BUF:		equ 24
 	ENDIF
 
-; HL = stream, DE = VRAM address; inside the bracket. Changes IX, IY.
+; pletter_vram: a Pletter stream decoded into VRAM.
+;   In:    HL = stream, DE = VRAM address
+;   Uses:  AF BC DE HL IX IY   Stack: PL_BUF + 10 + a frame
+;   Runs:  bracketed; display on (29 cycles or more between VRAM accesses)
+;          or blanked (full speed)
 ; Registers while decoding: A bits not yet used (with a marker bit),
 ; HL stream, C the VDP data port, IY the VRAM address being written, B
 ; the literals since the last match (counting down), IX a buffer of
@@ -3038,6 +3744,8 @@ pletter_vram:
 	ld bc,VDP_DATA
 	jp .literal
 
+; pl_reload: the next byte of bits. In: HL = stream. Out: A = byte
+; shifted left into CF with a marker bit. Uses AF HL.
 pl_reload:
 	ld a,(hl)
 	inc hl
@@ -3046,6 +3754,8 @@ pl_reload:
 
 	IF COLECO
 	ELSE
+; pl_frame: the frame whose flag the decoder found, run with the buffer
+; given back; the VDP then writes at IY again. Uses nothing.
 pl_frame:
 	push af
 	push hl
@@ -3063,6 +3773,7 @@ pl_frame:
 	ret
 	ENDIF
 
+; pl_yield: vdp_yield, then the VDP writes at IY again. Uses nothing.
 pl_yield:
 	push af
 	push hl
@@ -3076,10 +3787,12 @@ pl_yield:
 	pop af
 	ret
 
-; Matches the decoder does not copy in one piece: HL = source in VRAM,
-; DE = length, BC = distance, IY = destination, IX = buffer. Leaves the
-; VDP writing at the new IY. Changes A too. With the display blanked the
-; bytes move at full speed.
+; pl_copy: a match the decoder does not copy in one piece. With the
+; display blanked the bytes move at full speed.
+;   In:    HL = source in VRAM, DE = length, BC = distance, IY = destination,
+;          IX = buffer
+;   Out:   the VDP writing at the new IY (IY + DE)
+;   Uses:  AF BC DE HL IY  Stack: 6
 pl_copy:
 	ld a,b
 	or a
@@ -3223,7 +3936,8 @@ pl_copy:
 	pop hl
 	ret
 
-; HL = VRAM address, B = count, IX = buffer. Changes C.
+; pl_read: B bytes of VRAM at HL into the buffer at IX.
+;   Uses:  AF BC HL       Stack: 2
 pl_read:
 	call vdp_setread
 	push ix			; the VDP fetches the first byte meanwhile
@@ -3241,11 +3955,18 @@ pl_read:
 	ENDIF
 	jp nz,.slow
 	ret
+	ENDIF
 
-;------------------------------------------------------------------------
-; Arithmetic
-;------------------------------------------------------------------------
-; HL = HL * DE, low 16 bits. With a = H, b = L, c = D, d = E:
+; ---- runtime/src/arithmetic.asm
+; arithmetic.asm: 16-bit multiply, divide, remainder, ABS and SGN.
+
+	IF USE_MULTIPLY
+; _mul16: HL * DE, the low 16 bits.
+;   In:    HL, DE
+;   Out:   HL = product
+;   Uses:  AF BC DE HL    Stack: 0
+;   Runs:  any; 326 T-states at most
+; With a = H, b = L, c = D, d = E:
 ; b*d + ((b*c + a*d) mod 256) * 256, each byte product from quarter
 ; squares: x*y = q(x+y) - q(|x-y|), q(n) = n*n/4 rounded down.
 _mul16:
@@ -3318,7 +4039,14 @@ _mul16:
 	ld l,c
 	ret
 
-; HL = HL / DE, unsigned; division by 0 gives 65535.
+	ENDIF
+
+	IF USE_DIVIDE
+; _div16: HL / DE, unsigned; division by 0 gives 65535.
+;   In:    HL, DE
+;   Out:   HL = quotient
+;   Uses:  AF DE HL       Stack: 2
+;   Runs:  any; 709 T-states at most
 _div16:
 	ld a,d
 	or a
@@ -3330,7 +4058,11 @@ _div16:
 	ld hl,$ffff
 	ret
 
-; HL = HL mod DE, unsigned; modulo 0 gives the dividend.
+; _mod16: HL mod DE, unsigned; modulo 0 gives the dividend.
+;   In:    HL, DE
+;   Out:   HL = remainder
+;   Uses:  AF DE HL       Stack: 2
+;   Runs:  any
 _mod16:
 	ld a,d
 	or a
@@ -3346,8 +4078,11 @@ _mod16:
 	ex de,hl
 	ret
 
-; Divisor E below 256: HL = quotient, A = remainder. The remainder can
-; pass 255 for a moment (carry out of RLA): then it is above E anyway.
+; divide_narrow: HL / E for a divisor below 256. The remainder can pass
+; 255 for a moment (carry out of RLA): then it is above E anyway.
+;   In:    HL, E (not 0)
+;   Out:   HL = quotient, A = remainder
+;   Uses:  AF HL          Stack: 0
 divide_narrow:
 	xor a
 	add hl,hl
@@ -3464,9 +4199,12 @@ divide_narrow:
 	inc l
 	ret
 
-; Divisor DE of 256 or more: the quotient fits in 8 bits, so the top byte
-; of the dividend starts as the remainder and eight steps remain.
-; HL = quotient, DE = remainder.
+; divide_wide: HL / DE for a divisor of 256 or more: the quotient fits in
+; 8 bits, so the top byte of the dividend starts as the remainder and eight
+; steps remain.
+;   In:    HL, DE (256 or more)
+;   Out:   HL = quotient, DE = remainder
+;   Uses:  AF DE HL       Stack: 0
 divide_wide:
 	bit 7,d
 	jr nz,.large
@@ -3534,7 +4272,14 @@ divide_wide:
 	ld hl,1
 	ret
 
-; HL = |HL|, HL read as signed.
+	ENDIF
+
+	IF USE_ABS_SGN
+; _abs16: |HL|, HL read as signed.
+;   In:    HL
+;   Out:   HL
+;   Uses:  AF HL          Stack: 0
+;   Runs:  any
 _abs16:
 	bit 7,h
 	ret z
@@ -3546,7 +4291,11 @@ _abs16:
 	ld h,a
 	ret
 
-; HL = -1, 0 or 1 by the sign of HL.
+; _sgn16: -1, 0 or 1 by the sign of HL.
+;   In:    HL
+;   Out:   HL = $FFFF, 0 or 1
+;   Uses:  AF HL          Stack: 0
+;   Runs:  any
 _sgn16:
 	ld a,h
 	or l
@@ -3556,39 +4305,9 @@ _sgn16:
 	ret z
 	ld hl,$ffff
 	ret
+	ENDIF
 
-; HL = pseudo-random number. The state steps through all 65536 values
-; (x * 5 + $3619) and goes out through an invertible xorshift, so the
-; results cover every value too; every frame adds 1 to the state.
-random:
-	ld hl,(random_seed)
-	ld d,h
-	ld e,l
-	add hl,hl
-	add hl,hl
-	add hl,de
-	ld de,$3619
-	add hl,de
-	ld (random_seed),hl
-	ld a,h
-	rra
-	ld a,l
-	rra
-	xor h
-	ld h,a
-	ld a,l
-	rra
-	ld a,h
-	rra
-	xor l
-	ld l,a
-	xor h
-	ld h,a
-	ret
-
-;------------------------------------------------------------------------
-; Data
-;------------------------------------------------------------------------
+	IF USE_MULTIPLY
 ; q(n) = n*n/4 for n = 0-511: low bytes, then high bytes; page-aligned.
 	times (256-($&255))&255 db 0
 quarter_squares:
@@ -3656,28 +4375,58 @@ quarter_squares:
 	db $d2,$d3,$d4,$d4,$d5,$d6,$d7,$d8,$d9,$da,$db,$dc,$dd,$de,$df,$e0
 	db $e1,$e1,$e2,$e3,$e4,$e5,$e6,$e7,$e8,$e9,$ea,$eb,$ec,$ed,$ee,$ef
 	db $f0,$f1,$f2,$f3,$f4,$f5,$f6,$f7,$f8,$f9,$fa,$fb,$fc,$fd,$fe,$ff
-
-	IF BRELVIK_MUSIC_PLAYER
-; Four instruments, 32 frames each, then the last value holds. Right
-; after the quarter squares, so it starts a 256-byte page.
-instrument_envelopes:
-	; W: piano, quick attack and long decay
-	db 15,14,13,13,12,12,11,11,10,10,10,9,9,9,8,8
-	db 8,8,7,7,7,7,6,6,6,6,5,5,5,5,4,4
-	; X: clarinet, steady
-	db 11,13,13,12,12,12,12,12,12,12,12,12,12,12,12,12
-	db 12,12,12,12,12,12,12,12,12,12,12,12,12,12,12,12
-	; Y: flute, soft attack, slight swell
-	db 6,8,10,11,12,12,12,11,11,12,12,11,11,12,12,11
-	db 11,12,12,11,11,12,12,11,11,12,12,11,11,11,11,11
-	; Z: bass, strong and short
-	db 15,15,14,13,12,11,10,9,8,8,7,7,6,6,5,5
-	db 4,4,3,3,2,2,1,1,0,0,0,0,0,0,0,0
-
 	ENDIF
 
-; The font, of our own design and under the licence above: characters 32
-; to 127, 8x8, one row per line.
+; ---- runtime/src/random.asm
+; random.asm: RANDOM.
+
+	IF USE_RANDOM
+; random: a pseudo-random number. The state steps through all 65536 values
+; (x * 5 + $3619) and goes out through an invertible xorshift, so the
+; results cover every value too. Every frame adds 1 to the state's low
+; byte, so readings depend on time: added here, the frames since the last
+; reading at once (frame's low byte against random_frame).
+;   Out:   HL = the number
+;   Uses:  AF DE HL       Stack: 0
+;   Runs:  any
+random:
+	ld a,(frame)
+	ld hl,random_frame
+	ld e,(hl)
+	ld (hl),a
+	sub e
+	ld hl,random_seed
+	add a,(hl)
+	ld (hl),a
+	ld hl,(random_seed)
+	ld d,h
+	ld e,l
+	add hl,hl
+	add hl,hl
+	add hl,de
+	ld de,$3619
+	add hl,de
+	ld (random_seed),hl
+	ld a,h
+	rra
+	ld a,l
+	rra
+	xor h
+	ld h,a
+	ld a,l
+	rra
+	ld a,h
+	rra
+	xor l
+	ld l,a
+	xor h
+	ld h,a
+	ret
+	ENDIF
+
+; ---- runtime/src/font.asm
+; font.asm: the font, of our own design and under the licence above:
+; characters 32 to 127, 8x8, one row per line (MODE 0 and MODE 2).
 brelvik_font:
 	; 32 space
 	db 0b00000000
@@ -4544,5 +5293,7 @@ brelvik_font:
 	db 0b10000001
 	db 0b11111111
 
-; The generated program follows.
+; ---- runtime/src/handover.asm
+; handover.asm: the end of the prologue. The start-up jumps to brelvik_main,
+; the generated program, which follows here.
 brelvik_main:

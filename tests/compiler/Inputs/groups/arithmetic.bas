@@ -1,0 +1,4 @@
+	#A = #B * #C
+	#D = #B / #C
+	#E = ABS(#B)
+	#F = RANDOM

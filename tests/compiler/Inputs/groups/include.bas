@@ -1,0 +1,1 @@
+	ASM INCLUDE "more.asm"

@@ -1,0 +1,4 @@
+	A = CONT1
+	B = CONT1.KEY
+	SPRITE 0, 1, 2, 3, 4
+	MODE 2

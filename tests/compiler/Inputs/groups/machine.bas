@@ -1,0 +1,4 @@
+	ASM CALL print_number
+	CALL ENASCR
+	#R = USR RANDOM
+	ASM ld a,(JOY2_DATA)

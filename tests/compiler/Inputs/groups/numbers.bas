@@ -1,0 +1,6 @@
+	X = 7
+	PRINT X
+	PRINT <3>X, <.2>X
+	SPRITE FLICKER OFF
+	MODE 0
+	#A = #B * 4 + #B / 2

@@ -1,0 +1,4 @@
+	CLS
+	PRINT AT 0, "HI"
+l:	WAIT
+	GOTO l
