@@ -66,6 +66,14 @@ struct AssemblyInfo {
     bool banked = false;
 };
 
+// A file the build reads, and how (for the message that refuses an output
+// of its name).
+enum class InputKind { source, included, incbin };
+struct Input {
+    std::string path;
+    InputKind kind = InputKind::source;
+};
+
 // Names of one build's outputs, and where they are made first.
 struct Outputs {
     std::string rom, listing, symbols, map, tcl;
@@ -153,6 +161,13 @@ void scan_assembly(std::string_view text, AssemblyInfo& info);
 const LineCode* line_of_assembly(const AssemblyInfo& info, int asm_line);
 const SourceFile* source_file(const AssemblyInfo& info, int number);
 
+// inputs.cpp
+// Every name after INCLUDE or INCBIN in the text, over-approximated.
+void read_input_names(std::string_view text, std::vector<Input>& names);
+// Adds the files the text names, and those that its INCLUDEd files name in
+// turn, to inputs (each file once).
+void add_input_files(std::string_view text, std::vector<Input>& inputs);
+
 // symbols.cpp
 using Symbols = std::map<std::string, std::uint32_t>;
 void read_symbols(std::string_view text, Symbols& symbols);
@@ -183,11 +198,11 @@ std::vector<std::string> summary_lines(const AssemblyInfo& info, const Symbols& 
 
 // outputs.cpp
 Outputs output_names(const std::string& source, const std::string& given, const Machine* m);
-bool output_clashes(const Outputs& out, const std::vector<std::string>& inputs);
+bool output_clashes(const Outputs& out, const std::vector<Input>& inputs);
 bool make_temp_dir(Outputs& out);
 void remove_temp_dir(const Outputs& out);
 bool commit_outputs(const Outputs& out);
-void remove_stale_outputs(const Outputs& out);
+void remove_stale_outputs(const Outputs& out, const std::vector<Input>& inputs);
 
 // run_emulator.cpp
 std::vector<std::string> openmsx_arguments(const Options& options, const Machine& m,

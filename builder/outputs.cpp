@@ -79,7 +79,7 @@ Outputs output_names(const std::string& source, const std::string& given, const 
     return out;
 }
 
-bool output_clashes(const Outputs& out, const std::vector<std::string>& inputs)
+bool output_clashes(const Outputs& out, const std::vector<Input>& inputs)
 {
     const std::string* names[] = {&out.rom, &out.listing, &out.symbols, &out.map, &out.tcl};
     for (std::size_t i = 0; i < 5; i++) {
@@ -90,11 +90,14 @@ bool output_clashes(const Outputs& out, const std::vector<std::string>& inputs)
                 return true;
             }
         }
-        for (const std::string& input : inputs) {
-            if (files::same_destination(name, input)) {
-                std::fprintf(stderr, "brelvik-build: output '%s' is the input '%s'\n", name.c_str(), input.c_str());
-                return true;
-            }
+        for (const Input& input : inputs) {
+            if (!files::same_destination(name, input.path))
+                continue;
+            const char* what = input.kind == InputKind::included ? "brelvik-build: output '%s' is the included file '%s'\n"
+                             : input.kind == InputKind::incbin ? "brelvik-build: output '%s' is the INCBIN file '%s'\n"
+                                                               : "brelvik-build: output '%s' is the input '%s'\n";
+            std::fprintf(stderr, what, name.c_str(), input.path.c_str());
+            return true;
         }
     }
     return false;
@@ -142,10 +145,16 @@ bool commit_outputs(const Outputs& out)
         && commit_one(out.temp_rom, out.rom);
 }
 
-void remove_stale_outputs(const Outputs& out)
+// Never an input, whatever name it goes by.
+void remove_stale_outputs(const Outputs& out, const std::vector<Input>& inputs)
 {
-    for (const std::string* name : {&out.rom, &out.listing, &out.symbols, &out.map, &out.tcl})
-        files::remove_failed_output(*name);
+    for (const std::string* name : {&out.rom, &out.listing, &out.symbols, &out.map, &out.tcl}) {
+        bool input = false;
+        for (const Input& in : inputs)
+            input = input || files::same_destination(*name, in.path);
+        if (!input)
+            files::remove_failed_output(*name);
+    }
 }
 
 }  // namespace builder
