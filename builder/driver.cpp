@@ -138,6 +138,8 @@ int build_steps(const Machine& m, Outputs& out, AssemblyInfo& info, std::vector<
         return status_failed;
     }
     status = assemble(out, info);
+    if (status == status_failed && !interrupt_signal())
+        keep_assembly(out);     // its line numbers are the ones the messages name
     if (status != status_ok || interrupt_signal() || !read_text(out.temp_symbols, sym_text))
         return status == status_ok ? status_files : status;
     sym_text = without_guard_labels(sym_text);
@@ -164,7 +166,7 @@ int build_steps(const Machine& m, Outputs& out, AssemblyInfo& info, std::vector<
 
 int build_one(const Machine& m, bool several)
 {
-    Outputs out = output_names(bld.options.source, bld.options.output, several ? &m : nullptr);
+    Outputs out = output_names(bld.options.source, bld.options.output, several ? &m : nullptr, bld.options.keep_asm);
     std::vector<Input> inputs = first_inputs();
     if (output_clashes(out, inputs))
         return status_failed;

@@ -118,11 +118,16 @@ TEST(AssemblerMessages, LinesFromBasicAreToldByTheirBasicFileAndLine)
         {"Warning: truncated at line 16", "Warning: truncated at line 1 (lib/sub.bas, assembly line 16)"},
         {"Error: extra characters at end of line 24", "Error: extra characters at end of line 4 (main.bas, assembly line 24)"},
         {"Error: ERROR at line 1: text at line 24", "Error: ERROR at line 1: text at line 4 (main.bas, assembly line 24)"},
-        // the prologue, a bank fill, the epilogue, beyond the text
-        {"Error: bad at line 7", "Error: bad at line 7"},
+        // the runtime's prologue and epilogue are named as such
+        {"Error: bad at line 7", "Error: bad (in the runtime's prologue, assembly line 7)"},
+        {"Error: bad at line 5 (macro M line 1)", "Error: bad (in the runtime's prologue, assembly line 5) (macro M line 1)"},
+        {"Error: extra characters at end of line 28",
+         "Error: extra characters at end of line (in the runtime's epilogue, assembly line 28)"},
+        {"Error: bad at line 29", "Error: bad (in the runtime's epilogue, assembly line 29)"},
+        // the equates, a bank fill, a variable after the epilogue, beyond the text
+        {"Error: bad at line 3", "Error: bad at line 3"},
         {"Error: bad at line 20", "Error: bad at line 20"},
-        {"Error: bad at line 28", "Error: bad at line 28"},
-        {"Error: bad at line 29", "Error: bad at line 29"},
+        {"Error: bad at line 30", "Error: bad at line 30"},
         {"Error: bad at line 900", "Error: bad at line 900"},
         // a line of an included assembly file names that file
         {"Error: bad at line 11 (sprites.asm)", "Error: bad at line 11 (sprites.asm)"},
