@@ -150,7 +150,7 @@ TEST(AssemblerMessages, EachShownOnceAndAnyErrorFailsTheBuild)
     EXPECT_EQ(out.shown, (std::vector<std::string>{"Warning: w at line 1 (lib/sub.bas, assembly line 16)",
                                                    "Warning: w at line 1 (main.bas, assembly line 10)"}));
     EXPECT_FALSE(out.error);
-    // zorvex leaves its status at 0 for an undefined label: still a failure.
+    // An Error line fails the build whatever status came with it.
     filter_assembler_output("Error: undefined label 'X' at line 3\n", info, out);
     EXPECT_TRUE(out.error);
 }
