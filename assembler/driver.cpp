@@ -341,6 +341,11 @@ static int run_final_passes(Outputs& out)
             return 1;
         if (zv.change)
             continue;
+        // A file read only in a later pass (INCLUDE under IFDEF of a label
+        // defined further down) was not known after the first one; the
+        // outputs are still temporaries.
+        if (outputs_clash())
+            return 1;
         if (!direct_pending)
             return commit_outputs(out) ? 0 : 1;
         // Labels are settled: the same run once more, now into every output.
@@ -370,7 +375,8 @@ int zorvex_main(int argc, char** argv)
         std::fputs("No output filename provided\n", stderr);
         return 1;
     }
-    // The files the run reads are all known now, before anything is written.
+    // The files the first pass read, before anything is written; checked
+    // again once the final pass has read everything.
     if (outputs_clash())
         return 1;
     bool ok;

@@ -11,6 +11,7 @@
 
 #include "file_checks.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
@@ -97,8 +98,7 @@ static const std::string* source_text(const std::string& filename)
         file_error(format("'%s' is larger than 64 MB", filename.c_str()));
         return nullptr;
     default:
-        std::fprintf(stderr, "Error: cannot open '%s' for input\n", filename.c_str());
-        zv.errors++;
+        file_error(format("cannot open '%s' for input", filename.c_str()));
         return nullptr;
     }
     if (included)
@@ -320,22 +320,30 @@ void process_cpu(Line&)
         message(1, "Unsupported processor requested");
 }
 
-// The name in double or single quotes, or without quotes as written.
+// The name in double or single quotes, blanks allowed, or without quotes up
+// to a blank or a comment; in the case written either way.
 void process_include(Line& line)
 {
-    separate();
-    check_end(zv.p);
-    const std::string& word = zv.part;
-    char first = word.empty() ? 0 : word.front();
-    std::string name;
-    if ((first == '"' || first == '\'') && word.size() >= 2 && word.back() == first)
-        name = word.substr(1, word.size() - 2);
-    else if (!word.empty() && word.find_first_of("\"'") == std::string::npos)
-        name = zv.raw_line.substr(zv.prev_p - zv.line.c_str(), word.size());
-    else
-        return message(1, "Missing quotes on include");
+    const char* p = avoid_spaces(zv.p);
+    const char* start = p;
+    const char* end;
+    char quote = *p;
+    if (quote == '"' || quote == '\'') {
+        start = p + 1;
+        end = std::strchr(start, quote);
+        if (!end)
+            return message(1, "Missing quotes on include");
+        p = end + 1;
+    } else {
+        while (*p && *p != ';' && !isspace_char((unsigned char)*p))
+            p++;
+        end = p;
+        if (start == end || std::find_if(start, end, [](char c) { return c == '"' || c == '\''; }) != end)
+            return message(1, "Missing quotes on include");
+    }
+    check_end(p);
     line.pending.include = true;
-    line.pending.include_name = name;
+    line.pending.include_name = zv.raw_line.substr(start - zv.line.c_str(), end - start);
 }
 
 void process_incbin_line(Line& line) { process_incbin(line.pending.incbin); }
@@ -764,7 +772,7 @@ void do_assembly(const std::string& filename)
         return;
     const std::string& text = *source;
     if (zv.include_depth > 0) {
-        zv.included_bytes += text.size();
+        zv.included_bytes += std::max<std::uintmax_t>(text.size(), min_include_charge);
         if (zv.included_bytes > max_included_bytes) {
             message(1, "INCLUDE files add up to more than 32 MB of text in one pass");
             zv.include_unwinding = true;

@@ -95,7 +95,7 @@ struct State {
     std::unordered_set<std::string> incbin_seen;
     int include_depth = 0;       // files open at once, the input file included
     bool include_unwinding = false;  // a limit hit: every included file stops, back to the input file
-    std::uintmax_t included_bytes = 0;  // text of the INCLUDE files assembled in this pass
+    std::uintmax_t included_bytes = 0;  // text of the INCLUDE files assembled in this pass, each at least min_include_charge
     std::vector<std::string> include_dirs;  // -I, searched after the including file's directory
     bool end_reached = false;    // END: the rest of the current file is not read
 
@@ -117,6 +117,10 @@ constexpr int max_include_depth = 64;
 // and reached in a second by files that include each other in a diamond,
 // whose text doubles with each level.
 constexpr std::uintmax_t max_included_bytes = 32u << 20;
+
+// What one INCLUDE costs at least against that budget: an empty or tiny file
+// included millions of times (by REPT) would otherwise cost nothing.
+constexpr std::uintmax_t min_include_charge = 128;
 
 // Deepest chain of macro and REPT expansions inside one another.
 constexpr int max_expansion_depth = 64;

@@ -54,6 +54,24 @@ bool parse_file_comment(std::string_view text, SourceFile& file)
     return true;
 }
 
+// The compiler's equates ahead of the prologue: NAME:<tab>equ value.
+bool is_equate(std::string_view line)
+{
+    std::size_t colon = line.find(":\t");
+    return colon != std::string_view::npos && colon > 0 && starts_with_nocase(line.substr(colon + 2), "equ ");
+}
+
+// What the compiler writes after the epilogue: a variable or an array
+// (NAME:<tab>rb n), the fill of an unused bank, an empty line.
+bool is_after_epilogue(std::string_view line)
+{
+    std::size_t colon = line.find(":\t");
+    bool storage = colon != std::string_view::npos && colon > 0
+        && (starts_with_nocase(line, "brv_") || starts_with_nocase(line, "array_"))
+        && starts_with_nocase(line.substr(colon + 2), "rb ");
+    return line.empty() || storage || starts_with_nocase(line, "\tforg $") || starts_with_nocase(line, "\ttimes $4000 db $ff");
+}
+
 }  // namespace
 
 void scan_assembly(std::string_view text, AssemblyInfo& info)
@@ -61,11 +79,20 @@ void scan_assembly(std::string_view text, AssemblyInfo& info)
     info = AssemblyInfo{};
     int number = 0;
     long open = -1;             // the BASIC line whose code is being read
+    bool header = true;         // the file table and the equates
+    int code_end_line = 0;
+    int tail = 0;               // first line of the run of lines after the epilogue
     for_each_line(text, [&](std::string_view line) {
         number++;
         SourceFile file;
         LineCode code;
         int bank = 0;
+        if (header && !parse_file_comment(line, file) && !is_equate(line)) {
+            header = false;
+            info.prologue_first = number;
+        }
+        if (code_end_line > 0)
+            tail = is_after_epilogue(line) ? (tail > 0 ? tail : number) : 0;
         if (parse_file_comment(line, file)) {
             info.files.push_back(file);
         } else if (parse_line_marker(line, code)) {
@@ -79,6 +106,8 @@ void scan_assembly(std::string_view text, AssemblyInfo& info)
             // code ends (what follows is the runtime's epilogue).
             if (fill)
                 info.bank_ends.push_back(bank);
+            else
+                code_end_line = number;
             if (open >= 0)
                 info.lines[open].end_asm_line = number;
             open = -1;
@@ -92,6 +121,22 @@ void scan_assembly(std::string_view text, AssemblyInfo& info)
         info.lines[open].end_asm_line = number + 1;
     if (!info.bank_ends.empty())
         info.banked = true;
+    if (code_end_line > 0) {
+        info.prologue_end = info.lines.empty() ? code_end_line : info.lines.front().first_asm_line;
+        info.epilogue_first = code_end_line + 1;
+        info.epilogue_end = tail > 0 ? tail : number + 1;
+    } else {
+        info.prologue_first = 0;
+    }
+}
+
+const char* runtime_part(const AssemblyInfo& info, int asm_line)
+{
+    if (asm_line >= info.prologue_first && asm_line < info.prologue_end)
+        return "prologue";
+    if (asm_line >= info.epilogue_first && asm_line < info.epilogue_end)
+        return "epilogue";
+    return nullptr;
 }
 
 // The lines are in the order of the text: the last one starting at or

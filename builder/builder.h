@@ -36,6 +36,7 @@ struct Options {
     std::string output;                 // -o: the ROM name
     std::vector<const Machine*> targets;
     bool run = false;
+    bool keep_asm = false;              // --keep-asm
     std::string openmsx_machine;        // --machine
     std::vector<std::string> scripts;   // --script
     std::string openmsx;                // --openmsx; empty: found on PATH
@@ -64,13 +65,31 @@ struct AssemblyInfo {
     std::vector<LineCode> lines;    // in the order the compiler read them
     std::vector<int> bank_ends;     // banks B that have a brvbank_B_end marker
     bool banked = false;
+    // The runtime's text, as assembly lines [first, end): the prologue after
+    // the equates up to the first line's code, the epilogue after the code's
+    // end up to the variables and fills that follow it. 0, 0 when unknown.
+    int prologue_first = 0, prologue_end = 0;
+    int epilogue_first = 0, epilogue_end = 0;
+};
+
+// Which part of the runtime an assembly line is in; nullptr for none.
+const char* runtime_part(const AssemblyInfo& info, int asm_line);
+
+// A file the build reads, and how (for the message that refuses an output
+// of its name).
+enum class InputKind { source, included, incbin };
+struct Input {
+    std::string path;
+    InputKind kind = InputKind::source;
 };
 
 // Names of one build's outputs, and where they are made first.
 struct Outputs {
     std::string rom, listing, symbols, map, tcl;
+    std::string assembly;       // --keep-asm: the compiler's output beside the ROM; else empty
     std::string temp_dir;
     bool refused = false;       // the names clash with an input: touch nothing of theirs
+    bool assembly_kept = false;
     std::string temp_asm, temp_rom, temp_listing, temp_symbols, temp_map, temp_tcl;
 };
 
@@ -153,6 +172,13 @@ void scan_assembly(std::string_view text, AssemblyInfo& info);
 const LineCode* line_of_assembly(const AssemblyInfo& info, int asm_line);
 const SourceFile* source_file(const AssemblyInfo& info, int number);
 
+// inputs.cpp
+// Every name after INCLUDE or INCBIN in the text, over-approximated.
+void read_input_names(std::string_view text, std::vector<Input>& names);
+// Adds the files the text names, and those that its INCLUDEd files name in
+// turn, to inputs (each file once).
+void add_input_files(std::string_view text, std::vector<Input>& inputs);
+
 // symbols.cpp
 using Symbols = std::map<std::string, std::uint32_t>;
 void read_symbols(std::string_view text, Symbols& symbols);
@@ -182,12 +208,13 @@ std::vector<std::string> summary_lines(const AssemblyInfo& info, const Symbols& 
                                        const RamUse& ram, const std::string& rom_name);
 
 // outputs.cpp
-Outputs output_names(const std::string& source, const std::string& given, const Machine* m);
-bool output_clashes(const Outputs& out, const std::vector<std::string>& inputs);
+Outputs output_names(const std::string& source, const std::string& given, const Machine* m, bool keep_asm = false);
+bool output_clashes(const Outputs& out, const std::vector<Input>& inputs);
 bool make_temp_dir(Outputs& out);
 void remove_temp_dir(const Outputs& out);
-bool commit_outputs(const Outputs& out);
-void remove_stale_outputs(const Outputs& out);
+bool commit_outputs(Outputs& out);
+bool keep_assembly(Outputs& out);   // --keep-asm after a failed assembly
+void remove_stale_outputs(const Outputs& out, const std::vector<Input>& inputs);
 
 // run_emulator.cpp
 std::vector<std::string> openmsx_arguments(const Options& options, const Machine& m,

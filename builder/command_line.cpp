@@ -10,12 +10,14 @@ void usage()
 {
     std::fputs("Usage:\n"
                "    brelvik-build [--coleco] [--sg1000] [--msx] [--sgm] [--all] [-o game.rom]\n"
-               "                  [--run] [--machine NAME] [--openmsx PROGRAM] [--script FILE] game.bas\n"
+               "                  [--keep-asm] [--run] [--machine NAME] [--openmsx PROGRAM]\n"
+               "                  [--script FILE] game.bas\n"
                "\n"
                "    Compiles game.bas with brelvik and assembles it with zorvex into\n"
                "    game.rom, with its listing (.lst), symbols (.sym), line map (.map)\n"
                "    and openMSX commands (.tcl). Without a machine option it builds for\n"
                "    ColecoVision; with several, the names get the machine: game-msx.rom.\n"
+               "    --keep-asm keeps the compiler's assembly text beside them (.asm).\n"
                "    --run starts openMSX on the cartridge after a successful build.\n",
                stderr);
 }
@@ -87,6 +89,8 @@ bool read_command_line(int argc, char** argv, Options& options)
             all = true;
         } else if (std::strcmp(arg, "--run") == 0) {
             options.run = true;
+        } else if (std::strcmp(arg, "--keep-asm") == 0) {
+            options.keep_asm = true;
         } else if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0) {
             options.help = true;
             return true;

@@ -60,17 +60,27 @@ bool read_text(const std::string& path, std::string& text)
     return false;
 }
 
-// The files the run reads, which no output may replace.
-std::vector<std::string> inputs_of(const AssemblyInfo* info)
+// The files the run reads, as far as they are known before the compiler
+// runs: the source, the runtime files in the current directory, and what the
+// BASIC text names (a FIFO as source is left for the compiler to read).
+std::vector<Input> first_inputs()
 {
-    std::vector<std::string> inputs = {bld.options.source};
+    std::vector<Input> inputs = {Input{bld.options.source, InputKind::source}};
     for (const char* name : runtime_files)
         if (files::kind_of(name) == files::Kind::regular)
-            inputs.push_back(name);
-    if (info != nullptr)
-        for (const SourceFile& file : info->files)
-            inputs.push_back(file.path);
+            inputs.push_back(Input{name, InputKind::source});
+    std::string text;
+    if (files::read_file(bld.options.source, text, files::max_input_bytes, true) == files::ReadResult::ok)
+        add_input_files(text, inputs);
     return inputs;
+}
+
+// What the compiler says it read, and what the assembly text names.
+void add_assembly_inputs(const AssemblyInfo& info, std::string_view asm_text, std::vector<Input>& inputs)
+{
+    for (const SourceFile& file : info.files)
+        inputs.push_back(Input{file.path, file.number == 1 ? InputKind::source : InputKind::included});
+    add_input_files(asm_text, inputs);
 }
 
 int compile(const Machine& m, const Outputs& out, RamUse& ram)
@@ -113,7 +123,7 @@ int assemble(const Outputs& out, const AssemblyInfo& info)
 }
 
 // Everything up to the outputs in place; the status of the build.
-int build_steps(const Machine& m, Outputs& out, AssemblyInfo& info)
+int build_steps(const Machine& m, Outputs& out, AssemblyInfo& info, std::vector<Input>& inputs)
 {
     RamUse ram;
     int status = compile(m, out, ram);
@@ -121,12 +131,15 @@ int build_steps(const Machine& m, Outputs& out, AssemblyInfo& info)
     if (status != status_ok || interrupt_signal() || !read_text(out.temp_asm, asm_text))
         return status == status_ok ? status_files : status;
     scan_assembly(asm_text, info);
+    add_assembly_inputs(info, asm_text, inputs);
     asm_text.clear();
-    if (output_clashes(out, inputs_of(&info))) {
+    if (output_clashes(out, inputs)) {
         out.refused = true;
         return status_failed;
     }
     status = assemble(out, info);
+    if (status == status_failed && !interrupt_signal())
+        keep_assembly(out);     // its line numbers are the ones the messages name
     if (status != status_ok || interrupt_signal() || !read_text(out.temp_symbols, sym_text))
         return status == status_ok ? status_files : status;
     sym_text = without_guard_labels(sym_text);
@@ -153,17 +166,18 @@ int build_steps(const Machine& m, Outputs& out, AssemblyInfo& info)
 
 int build_one(const Machine& m, bool several)
 {
-    Outputs out = output_names(bld.options.source, bld.options.output, several ? &m : nullptr);
-    if (output_clashes(out, inputs_of(nullptr)))
+    Outputs out = output_names(bld.options.source, bld.options.output, several ? &m : nullptr, bld.options.keep_asm);
+    std::vector<Input> inputs = first_inputs();
+    if (output_clashes(out, inputs))
         return status_failed;
     if (!make_temp_dir(out))
         return status_files;
     AssemblyInfo info;
-    int status = build_steps(m, out, info);
+    int status = build_steps(m, out, info, inputs);
     remove_temp_dir(out);
     if (status != status_ok) {
         if (!out.refused)
-            remove_stale_outputs(out);
+            remove_stale_outputs(out, inputs);
         if (!interrupt_signal())
             std::fprintf(stderr, "brelvik-build: %s not built\n", out.rom.c_str());
         return status;

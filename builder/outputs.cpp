@@ -65,7 +65,7 @@ bool commit_one(const std::string& temp, const std::string& target)
 
 }  // namespace
 
-Outputs output_names(const std::string& source, const std::string& given, const Machine* m)
+Outputs output_names(const std::string& source, const std::string& given, const Machine* m, bool keep_asm)
 {
     fs::path rom = given.empty() ? fs::path(with_extension(source, ".rom")) : fs::path(given);
     if (m != nullptr)
@@ -76,25 +76,31 @@ Outputs output_names(const std::string& source, const std::string& given, const 
     out.symbols = with_extension(rom, ".sym");
     out.map = with_extension(rom, ".map");
     out.tcl = with_extension(rom, ".tcl");
+    if (keep_asm)
+        out.assembly = with_extension(rom, ".asm");
     return out;
 }
 
-bool output_clashes(const Outputs& out, const std::vector<std::string>& inputs)
+bool output_clashes(const Outputs& out, const std::vector<Input>& inputs)
 {
-    const std::string* names[] = {&out.rom, &out.listing, &out.symbols, &out.map, &out.tcl};
-    for (std::size_t i = 0; i < 5; i++) {
+    const std::string* names[] = {&out.rom, &out.listing, &out.symbols, &out.map, &out.tcl, &out.assembly};
+    std::size_t count = out.assembly.empty() ? 5 : 6;
+    for (std::size_t i = 0; i < count; i++) {
         const std::string& name = *names[i];
-        for (std::size_t j = i + 1; j < 5; j++) {
+        for (std::size_t j = i + 1; j < count; j++) {
             if (files::same_destination(name, *names[j])) {
                 std::fprintf(stderr, "brelvik-build: '%s' would be written twice\n", name.c_str());
                 return true;
             }
         }
-        for (const std::string& input : inputs) {
-            if (files::same_destination(name, input)) {
-                std::fprintf(stderr, "brelvik-build: output '%s' is the input '%s'\n", name.c_str(), input.c_str());
-                return true;
-            }
+        for (const Input& input : inputs) {
+            if (!files::same_destination(name, input.path))
+                continue;
+            const char* what = input.kind == InputKind::included ? "brelvik-build: output '%s' is the included file '%s'\n"
+                             : input.kind == InputKind::incbin ? "brelvik-build: output '%s' is the INCBIN file '%s'\n"
+                                                               : "brelvik-build: output '%s' is the input '%s'\n";
+            std::fprintf(stderr, what, name.c_str(), input.path.c_str());
+            return true;
         }
     }
     return false;
@@ -134,18 +140,34 @@ void remove_temp_dir(const Outputs& out)
     fs::remove_all(out.temp_dir, ec);
 }
 
-// The ROM goes last: a ROM in place means its companions are too.
-bool commit_outputs(const Outputs& out)
+bool keep_assembly(Outputs& out)
 {
-    return commit_one(out.temp_listing, out.listing) && commit_one(out.temp_symbols, out.symbols)
+    if (out.assembly.empty())
+        return true;
+    out.assembly_kept = commit_one(out.temp_asm, out.assembly);
+    return out.assembly_kept;
+}
+
+// The ROM goes last: a ROM in place means its companions are too.
+bool commit_outputs(Outputs& out)
+{
+    return keep_assembly(out) && commit_one(out.temp_listing, out.listing) && commit_one(out.temp_symbols, out.symbols)
         && commit_one(out.temp_map, out.map) && commit_one(out.temp_tcl, out.tcl)
         && commit_one(out.temp_rom, out.rom);
 }
 
-void remove_stale_outputs(const Outputs& out)
+// Never an input, whatever name it goes by.
+void remove_stale_outputs(const Outputs& out, const std::vector<Input>& inputs)
 {
-    for (const std::string* name : {&out.rom, &out.listing, &out.symbols, &out.map, &out.tcl})
-        files::remove_failed_output(*name);
+    for (const std::string* name : {&out.rom, &out.listing, &out.symbols, &out.map, &out.tcl, &out.assembly}) {
+        if (name->empty() || (name == &out.assembly && out.assembly_kept))
+            continue;
+        bool input = false;
+        for (const Input& in : inputs)
+            input = input || files::same_destination(*name, in.path);
+        if (!input)
+            files::remove_failed_output(*name);
+    }
 }
 
 }  // namespace builder

@@ -98,8 +98,16 @@ std::string map_assembler_message(const std::string& message, const AssemblyInfo
         return message;
     const LineCode* code = line_of_assembly(info, number);
     const SourceFile* file = code != nullptr ? source_file(info, code->file) : nullptr;
-    if (file == nullptr)
-        return message;
+    if (file == nullptr) {
+        // Not a BASIC line: "at line N" would read as one. "of line N" keeps
+        // its words ("at end of line").
+        const char* part = runtime_part(info, number);
+        if (part == nullptr)
+            return message;
+        std::size_t cut = message.compare(at - 9, 9, " at line ") == 0 ? at - 9 : at - 1;
+        return message.substr(0, cut) + " (in the runtime's " + part + ", assembly line " + std::to_string(number)
+            + ")" + std::string(rest);
+    }
     return message.substr(0, at) + std::to_string(code->line) + " (" + file->path
         + ", assembly line " + std::to_string(number) + ")" + std::string(rest);
 }

@@ -486,7 +486,9 @@ int mosalo_main(int argc, char **argv)
     if (st.opt.magic && st.size_x == 256 && st.size_y == 192)
         magic_sprite_search();
     encode_stripes();
-    if (st.opt.result_image && !write_result_image(st.opt.result_path)) {
+    // The output is still written: the picture is only a help to read it.
+    bool result_failed = st.opt.result_image && !write_result_image(st.opt.result_path);
+    if (result_failed) {
         std::fprintf(stderr, "Unable to write output file \"%s\"\n", st.opt.result_path.c_str());
         files::remove_failed_output(st.opt.result_path);
     }
@@ -516,7 +518,7 @@ int mosalo_main(int argc, char **argv)
         std::fprintf(stderr, "Error writing output file '%s'\n", output_name);
         return fail(4);
     }
-    return 0;
+    return result_failed ? 4 : 0;
 }
 
 }  // namespace mosalo

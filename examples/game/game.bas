@@ -17,7 +17,11 @@ loop:
 	IF CONT1.RIGHT THEN IF x < 240 THEN x = x + 2
 	star_y = star_y + 1
 	IF star_y > 176 THEN star_y = 64 : star_x = RANDOM(224) + 8
-	IF ABS(star_x - x) < 12 THEN IF ABS(star_y - y) < 12 THEN GOSUB caught
+	' Caught when the star is less than 12 pixels from the basket each way.
+	' Both sides are compared: a difference of 8-bit variables wraps around
+	' below 0 (10 - 20 is 246), so ABS(star_x - x) would miss every star
+	' on the left of the basket or above it.
+	IF star_x + 12 > x THEN IF star_x < x + 12 THEN IF star_y + 12 > y THEN IF star_y < y + 12 THEN GOSUB caught
 	SPRITE 0, y, x, 0, 15
 	SPRITE 1, star_y, star_x, 4, 11
 	PRINT AT 32 * 23 + 1, "SCORE ", <5>#score

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 using namespace builder;
 namespace fs = std::filesystem;
@@ -117,11 +118,16 @@ TEST(AssemblerMessages, LinesFromBasicAreToldByTheirBasicFileAndLine)
         {"Warning: truncated at line 16", "Warning: truncated at line 1 (lib/sub.bas, assembly line 16)"},
         {"Error: extra characters at end of line 24", "Error: extra characters at end of line 4 (main.bas, assembly line 24)"},
         {"Error: ERROR at line 1: text at line 24", "Error: ERROR at line 1: text at line 4 (main.bas, assembly line 24)"},
-        // the prologue, a bank fill, the epilogue, beyond the text
-        {"Error: bad at line 7", "Error: bad at line 7"},
+        // the runtime's prologue and epilogue are named as such
+        {"Error: bad at line 7", "Error: bad (in the runtime's prologue, assembly line 7)"},
+        {"Error: bad at line 5 (macro M line 1)", "Error: bad (in the runtime's prologue, assembly line 5) (macro M line 1)"},
+        {"Error: extra characters at end of line 28",
+         "Error: extra characters at end of line (in the runtime's epilogue, assembly line 28)"},
+        {"Error: bad at line 29", "Error: bad (in the runtime's epilogue, assembly line 29)"},
+        // the equates, a bank fill, a variable after the epilogue, beyond the text
+        {"Error: bad at line 3", "Error: bad at line 3"},
         {"Error: bad at line 20", "Error: bad at line 20"},
-        {"Error: bad at line 28", "Error: bad at line 28"},
-        {"Error: bad at line 29", "Error: bad at line 29"},
+        {"Error: bad at line 30", "Error: bad at line 30"},
         {"Error: bad at line 900", "Error: bad at line 900"},
         // a line of an included assembly file names that file
         {"Error: bad at line 11 (sprites.asm)", "Error: bad at line 11 (sprites.asm)"},
@@ -144,7 +150,7 @@ TEST(AssemblerMessages, EachShownOnceAndAnyErrorFailsTheBuild)
     EXPECT_EQ(out.shown, (std::vector<std::string>{"Warning: w at line 1 (lib/sub.bas, assembly line 16)",
                                                    "Warning: w at line 1 (main.bas, assembly line 10)"}));
     EXPECT_FALSE(out.error);
-    // zorvex leaves its status at 0 for an undefined label: still a failure.
+    // An Error line fails the build whatever status came with it.
     filter_assembler_output("Error: undefined label 'X' at line 3\n", info, out);
     EXPECT_TRUE(out.error);
 }
@@ -267,14 +273,70 @@ TEST(Outputs, NamesBesideTheSourceOrGivenWithTheMachineWhenSeveral)
 
 TEST(Outputs, NoOutputNamedLikeAnotherOrLikeAnInput)
 {
+    const Input source{"game.bas", InputKind::source};
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(output_clashes(output_names("game.bas", "game.lst", nullptr), {"game.bas"}));
-    EXPECT_TRUE(output_clashes(output_names("game.bas", "game.bas", nullptr), {"game.bas"}));
-    EXPECT_TRUE(output_clashes(output_names("game.bas", "", nullptr), {"game.bas", "./game.tcl"}));
-    EXPECT_FALSE(output_clashes(output_names("game.bas", "", nullptr), {"game.bas", "title.bas"}));
+    EXPECT_TRUE(output_clashes(output_names("game.bas", "game.lst", nullptr), {source}));
+    EXPECT_TRUE(output_clashes(output_names("game.bas", "game.bas", nullptr), {source}));
+    EXPECT_TRUE(output_clashes(output_names("game.bas", "", nullptr), {source, {"./game.tcl", InputKind::included}}));
+    EXPECT_TRUE(output_clashes(output_names("game.bas", "", nullptr), {source, {"game.sym", InputKind::incbin}}));
+    EXPECT_FALSE(output_clashes(output_names("game.bas", "", nullptr), {source, {"title.bas", InputKind::included}}));
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("'game.lst' would be written twice"), std::string::npos) << said;
     EXPECT_NE(said.find("output 'game.bas' is the input 'game.bas'"), std::string::npos) << said;
+    EXPECT_NE(said.find("output 'game.tcl' is the included file './game.tcl'"), std::string::npos) << said;
+    EXPECT_NE(said.find("output 'game.sym' is the INCBIN file 'game.sym'"), std::string::npos) << said;
+}
+
+// A failed build clears the stale outputs but never a file it reads, by
+// whatever name.
+TEST(Outputs, FailureCleanupSparesInputs)
+{
+    fs::path dir = fs::temp_directory_path() / ("builder_cleanup_" + std::to_string(std::random_device()()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Outputs out = output_names((dir / "game.bas").string(), "", nullptr);
+    for (const std::string* name : {&out.rom, &out.listing, &out.symbols, &out.map})
+        std::ofstream(*name) << "old\n";
+    remove_stale_outputs(out, {{(dir / "game.bas").string(), InputKind::source},
+                               {(dir / "." / "game.map").string(), InputKind::incbin},
+                               {out.listing, InputKind::included}});
+    EXPECT_FALSE(fs::exists(out.rom));
+    EXPECT_FALSE(fs::exists(out.symbols));
+    EXPECT_TRUE(fs::exists(out.map));
+    EXPECT_TRUE(fs::exists(out.listing));
+    fs::remove_all(dir);
+}
+
+// Every way BASIC and assembly name a file after INCLUDE or INCBIN; more
+// names than a tool would read are harmless, one fewer is not.
+TEST(Inputs, NamesAfterIncludeAndIncbin)
+{
+    struct Row { const char* line; std::vector<std::string> names; };
+    const Row rows[] = {
+        {"\tINCLUDE \"sub.asm\"", {"sub.asm"}},
+        {"here: incbin 'data.bin',2 ; part", {"data.bin"}},
+        {"\tASM INCBIN level.map, 0, 4", {"level.map", "level.map, 0, 4"}},
+        {"INCLUDE \"my level.bas\"", {"my level.bas"}},
+        {"INCLUDE my level.bas  ", {"my", "my level.bas"}},
+        {"\tINCBIN \"sub\\\\file.bin\"", {"sub\\file.bin", "sub\\\\file.bin"}},
+        {"\tld a,1 : include\tlast.asm", {"last.asm"}},
+        {"INCLUDED = 1", {}},
+        {"\tDB \"INCLUDE\"", {}},
+        {"MYINCBIN x", {}},
+    };
+    for (const Row& r : rows) {
+        std::vector<Input> found;
+        read_input_names(r.line, found);
+        std::vector<std::string> names;
+        for (const Input& input : found)
+            names.push_back(input.path);
+        EXPECT_EQ(names, r.names) << r.line;
+    }
+    std::vector<Input> kinds;
+    read_input_names("\tINCLUDE a.asm\n\tINCBIN b.bin\n", kinds);
+    ASSERT_EQ(kinds.size(), 2u);
+    EXPECT_EQ(kinds[0].kind, InputKind::included);
+    EXPECT_EQ(kinds[1].kind, InputKind::incbin);
 }
 
 TEST(CommandLine, MachinesOutputAndRun)

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 namespace fs = std::filesystem;
 
@@ -15,7 +16,8 @@ protected:
     fs::path dir;
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("brelvik-runtime-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        // A name of its own: runs of the suite at the same time must not share it.
+        dir = fs::temp_directory_path() / ("brelvik-runtime-" + std::to_string(std::random_device{}()));
         fs::remove_all(dir);
         fs::create_directories(dir / "bin");
         fs::create_directories(dir / "elsewhere");
