@@ -515,9 +515,70 @@ drum_start:
 	ENDIF
 	ret
 
+; music_note: one channel's byte of a row, written out for each channel
+; (music_notes) so the frame pays no loop. Falls through to done.
+;   voice: the channel's offset in music_chan; driven: its bit in B;
+;   tone: its AY tone register (low byte); latch: its SN76489 period latch;
+;   done: the label after it; hush: its silence, music_silent.
+music_note	MACRO voice, driven, tone, latch, done, hush
+	ld a,(hl)
+	and 63
+	jr z,done		; nothing new
+	cp 63
+	jp z,hush
+	ld c,a			; the note
+	ld a,(hl)
+	ld (music_chan+voice+CHAN_NOTE),a
+	rlca			; its instrument's envelope from the start
+	rlca
+	and 3
+	add a,instrument_starts&255
+	ld e,a
+	ld a,(de)
+	ld (music_chan+voice+CHAN_ENV),a
+	bit driven,b
+	jr z,done		; SOUND's channel: its period if it comes back
+	ld a,c
+	add a,a
+	add a,(note_periods-2)&255
+	ld e,a
+	adc a,(note_periods-2)>>8
+	sub e
+	ld d,a
+	IF HAS_AY
+	ld a,tone
+	out (AY_ADDR),a
+	ld a,(de)
+	out (AY_DATA),a
+	ld a,tone+1
+	out (AY_ADDR),a
+	inc de
+	ld a,(de)
+	out (AY_DATA),a
+	ELSE
+	ld a,(de)		; the period's low four bits
+	or latch
+	out (SN_PORT),a
+	inc de
+	ld a,(de)		; the high six
+	out (SN_PORT),a
+	ENDIF
+	ld d,envelopes>>8
+done:
+	ENDM
+
+; music_silent: a silence in a channel's byte, written once; back to done.
+music_silent	MACRO voice, done
+	ld a,(hl)
+	ld (music_chan+voice+CHAN_NOTE),a
+	ld a,ENV_SILENCE&255
+	ld (music_chan+voice+CHAN_ENV),a
+	jp done
+	ENDM
+
 ; music_notes: the three channel bytes of a row: a channel with a new note
 ; starts its instrument's envelope and, when the player drives it, gets the
-; note's period; a silence is written once. Written out for each channel.
+; note's period; a silence is written once.
 ;   In:    HL = the bytes (bits 5-0: 1-62 a note, 63 a silence, 0 nothing
 ;          new), B = the channels driven
 ;   Out:   HL past them
@@ -525,160 +586,19 @@ drum_start:
 ;   Runs:  in the frame interrupt
 music_notes:
 	ld d,envelopes>>8
-	ld a,(hl)
-	and 63
-	jr z,.next0		; nothing new
-	cp 63
-	jp z,.silent0
-	ld c,a			; the note
-	ld a,(hl)
-	ld (music_chan+CHAN_NOTE),a
-	rlca			; its instrument's envelope from the start
-	rlca
-	and 3
-	add a,instrument_starts&255
-	ld e,a
-	ld a,(de)
-	ld (music_chan+CHAN_ENV),a
-	bit 0,b
-	jr z,.next0		; SOUND's channel: its period if it comes back
-	ld a,c
-	add a,a
-	add a,(note_periods-2)&255
-	ld e,a
-	adc a,(note_periods-2)>>8
-	sub e
-	ld d,a
-	IF HAS_AY
-	ld a,0
-	out (AY_ADDR),a
-	ld a,(de)
-	out (AY_DATA),a
-	ld a,1
-	out (AY_ADDR),a
-	inc de
-	ld a,(de)
-	out (AY_DATA),a
-	ELSE
-	ld a,(de)		; the period's low four bits
-	or $80
-	out (SN_PORT),a
-	inc de
-	ld a,(de)		; the high six
-	out (SN_PORT),a
-	ENDIF
-	ld d,envelopes>>8
-.next0:
+	music_note 0, 0, 0, $80, .next0, .silent0
 	inc hl
-	ld a,(hl)
-	and 63
-	jr z,.next1		; nothing new
-	cp 63
-	jp z,.silent1
-	ld c,a			; the note
-	ld a,(hl)
-	ld (music_chan+4+CHAN_NOTE),a
-	rlca			; its instrument's envelope from the start
-	rlca
-	and 3
-	add a,instrument_starts&255
-	ld e,a
-	ld a,(de)
-	ld (music_chan+4+CHAN_ENV),a
-	bit 1,b
-	jr z,.next1		; SOUND's channel: its period if it comes back
-	ld a,c
-	add a,a
-	add a,(note_periods-2)&255
-	ld e,a
-	adc a,(note_periods-2)>>8
-	sub e
-	ld d,a
-	IF HAS_AY
-	ld a,2
-	out (AY_ADDR),a
-	ld a,(de)
-	out (AY_DATA),a
-	ld a,3
-	out (AY_ADDR),a
-	inc de
-	ld a,(de)
-	out (AY_DATA),a
-	ELSE
-	ld a,(de)		; the period's low four bits
-	or $a0
-	out (SN_PORT),a
-	inc de
-	ld a,(de)		; the high six
-	out (SN_PORT),a
-	ENDIF
-	ld d,envelopes>>8
-.next1:
+	music_note 4, 1, 2, $a0, .next1, .silent1
 	inc hl
-	ld a,(hl)
-	and 63
-	jr z,.next2		; nothing new
-	cp 63
-	jp z,.silent2
-	ld c,a			; the note
-	ld a,(hl)
-	ld (music_chan+8+CHAN_NOTE),a
-	rlca			; its instrument's envelope from the start
-	rlca
-	and 3
-	add a,instrument_starts&255
-	ld e,a
-	ld a,(de)
-	ld (music_chan+8+CHAN_ENV),a
-	bit 2,b
-	jr z,.next2		; SOUND's channel: its period if it comes back
-	ld a,c
-	add a,a
-	add a,(note_periods-2)&255
-	ld e,a
-	adc a,(note_periods-2)>>8
-	sub e
-	ld d,a
-	IF HAS_AY
-	ld a,4
-	out (AY_ADDR),a
-	ld a,(de)
-	out (AY_DATA),a
-	ld a,5
-	out (AY_ADDR),a
-	inc de
-	ld a,(de)
-	out (AY_DATA),a
-	ELSE
-	ld a,(de)		; the period's low four bits
-	or $c0
-	out (SN_PORT),a
-	inc de
-	ld a,(de)		; the high six
-	out (SN_PORT),a
-	ENDIF
-	ld d,envelopes>>8
-.next2:
+	music_note 8, 2, 4, $c0, .next2, .silent2
 	inc hl
 	ret
 .silent0:
-	ld a,(hl)
-	ld (music_chan+CHAN_NOTE),a
-	ld a,ENV_SILENCE&255
-	ld (music_chan+CHAN_ENV),a
-	jp .next0
+	music_silent 0, .next0
 .silent1:
-	ld a,(hl)
-	ld (music_chan+4+CHAN_NOTE),a
-	ld a,ENV_SILENCE&255
-	ld (music_chan+4+CHAN_ENV),a
-	jp .next1
+	music_silent 4, .next1
 .silent2:
-	ld a,(hl)
-	ld (music_chan+8+CHAN_NOTE),a
-	ld a,ENV_SILENCE&255
-	ld (music_chan+8+CHAN_ENV),a
-	jp .next2
+	music_silent 8, .next2
 
 ; music_stop: the piece ends: the player's channels and the drum silent.
 ;   Uses:  AF BC DE HL    Stack: 4
