@@ -44,11 +44,6 @@ Node* variable_node(LabelRecord* variable, int type)
     return node;
 }
 
-bool is_constant_node(const Node* node)
-{
-    return node->kind == NODE_CONST_8 || node->kind == NODE_CONST_16;
-}
-
 // A FOR whose NEXT can never leave it, counted as the generated code does:
 // the step added (taken, downward) in the variable's width, then the unsigned
 // compare with the limit. `start` is -1 when it is not a constant.
@@ -222,7 +217,7 @@ int compile_for(int)
     } else {
         step = node_create(type == TYPE_16 ? NODE_CONST_16 : NODE_CONST_8, 1, nullptr, nullptr);
     }
-    if (is_constant_node(limit) && is_constant_node(step))
+    if (node_is_constant(limit) && node_is_constant(step))
         warn_endless_for(brv.assigned, start, limit->value, step->value, downward, type);
     int add = type == TYPE_16 ? NODE_ADD_16 : NODE_ADD_8;
     int sub = type == TYPE_16 ? NODE_SUB_16 : NODE_SUB_8;

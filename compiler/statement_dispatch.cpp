@@ -149,7 +149,7 @@ bool compile_assignment(int mode)
     Node* value = assigned_value(mode, type);
     if (value == nullptr)
         return true;
-    brv.assigned_constant = value->kind == NODE_CONST_8 || value->kind == NODE_CONST_16 ? value->value : -1;
+    brv.assigned_constant = node_is_constant(value) ? value->value : -1;
     node_generate(value, 0);
     node_delete(value);
     z80_2op("LD", "(brv_" + variable->name + ")", type == TYPE_16 ? "HL" : "A");

@@ -76,7 +76,7 @@ bool constant_expression(int* value)
 {
     int type = TYPE_8;
     Node* tree = evaluate_level_0(&type);
-    bool constant = tree != nullptr && (tree->kind == NODE_CONST_8 || tree->kind == NODE_CONST_16);
+    bool constant = tree != nullptr && node_is_constant(tree);
     *value = constant ? tree->value : 0;
     node_delete(tree);
     return constant;
