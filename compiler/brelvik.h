@@ -401,6 +401,9 @@ void output_write(const std::string& text);
 // ASM text: written raw, and its label field and local labels noted, since
 // zorvex scopes a local label (.name) by the last label field.
 void output_asm_text(const std::string& text);
+// The first word of ASM text, where its label field is: up to a blank or ';'
+// ("" for blank text).
+std::string asm_first_word(const std::string& text);
 
 // ---------------------------------------------------------------- MSX header guard
 // Before the statements of a line: a guard when the line starts with code.

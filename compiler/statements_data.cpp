@@ -306,11 +306,7 @@ namespace {
 // assembler compares names without regard to case).
 void define_asm_label(const std::string& text)
 {
-    std::size_t start = text.find_first_not_of(" \t\v\f\r\n");
-    if (start == std::string::npos)
-        return;
-    std::size_t end = text.find_first_of(" \t\v\f\r\n;", start);
-    std::string word = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string word = asm_first_word(text);
     if (word.size() < 6 || word.back() != ':')
         return;
     std::string name;
