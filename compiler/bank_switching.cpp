@@ -7,9 +7,6 @@ namespace {
 
 bool coleco_layout() { return brv.machine == 0 || brv.machine == 3; }
 
-// Physical bank of the fixed bank: the first 16 KB, or the last on ColecoVision.
-int fixed_bank() { return coleco_layout() ? brv.bank_rom_size / 16 - 1 : 0; }
-
 int bank_mask()
 {
     switch (brv.bank_rom_size) {
@@ -110,11 +107,11 @@ bool bank_start()
 
 }  // namespace
 
+int fixed_bank() { return coleco_layout() ? brv.bank_rom_size / 16 - 1 : 0; }
+
 int bank_select_value(int bank)
 {
-    if (coleco_layout())
-        return selector_base() | ((bank - 1) & bank_mask());
-    return bank & bank_mask();
+    return (coleco_layout() ? selector_base() : 0) | physical_bank(bank);
 }
 
 bool compile_bank()
@@ -158,7 +155,7 @@ void bank_finish()
         output_write(format("\tDB $%02x\n", bank));
     } else {
         fill_to(bank == 0 ? "$bfbf" : "$ffbf", bank);
-        output_write(format("\tDB $%02x\n", ((bank - 1) & 0x3f) | selector_base()));
+        output_write(format("\tDB $%02x\n", bank_select_value(bank)));
         output_write("\tTIMES $40 DB $ff\n");
     }
 }

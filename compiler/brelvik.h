@@ -495,6 +495,8 @@ void bank_finish();
 // After the last line: $FF fills of every ROM bank no BANK n wrote, so the
 // image has the size BANK ROM declared.
 std::string bank_unused_fills();
+// Physical bank of the fixed bank: the first 16 KB, or the last on ColecoVision.
+int fixed_bank();
 // What BANK SELECT n hands the mapper: the masked bank number on SG-1000 and
 // MSX, the low byte of the selector address on the ColecoVision targets.
 int bank_select_value(int bank);
