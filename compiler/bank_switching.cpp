@@ -172,7 +172,7 @@ std::string bank_unused_fills()
 void bank_use(LabelRecord* label)
 {
     if (brv.bank_switching && brv.bank_current != 0)
-        brv.bank_uses.push_back({label, brv.bank_current, brv.current_line, brv.current_file});
+        brv.bank_uses.push_back({label, brv.bank_current, source_here()});
 }
 
 void report_bank_uses()
@@ -184,12 +184,12 @@ void report_bank_uses()
             && physical_bank(label->bank) != physical_bank(use.bank))
             emit_error_at("label '" + label->name + "' is in BANK " + std::to_string(label->bank)
                               + ", out of the window while BANK " + std::to_string(use.bank) + " runs",
-                          use.line, use.file);
+                          use.place);
     }
     // The frame interrupt calls the hook whatever bank the program selected.
     const LabelRecord* hook = brv.frame_drive;
     if (brv.bank_switching && hook != nullptr && (hook->flags & LABEL_DEFINED) && hook->bank != 0)
         emit_warning_at("ON FRAME GOSUB procedure '" + hook->name + "' is in BANK " + std::to_string(hook->bank)
                             + ": the frame interrupt finds it only while that bank is selected",
-                        brv.frame_line, brv.frame_file);
+                        brv.frame_place);
 }

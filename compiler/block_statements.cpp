@@ -396,9 +396,7 @@ int compile_exit(int)
 
 void push_block(LoopRecord block)
 {
-    block.line = brv.current_line;
-    block.file = brv.current_file;
-    block.order = brv.lines_read;
+    block.opened = source_here();
     brv.loops.push_back(std::move(block));
 }
 
@@ -427,16 +425,16 @@ const char* open_block_message(int kind)
 
 void report_open_blocks()
 {
-    bool procedure = brv.proc_line != 0;
+    bool procedure = brv.proc_place.line != 0;
     for (const LoopRecord& loop : brv.loops) {
-        if (procedure && brv.proc_order <= loop.order) {
-            emit_error_at("PROCEDURE without END", brv.proc_line, brv.proc_file);
+        if (procedure && brv.proc_place.order <= loop.opened.order) {
+            emit_error_at("PROCEDURE without END", brv.proc_place);
             procedure = false;
         }
-        emit_error_at(open_block_message(loop.kind), loop.line, loop.file);
+        emit_error_at(open_block_message(loop.kind), loop.opened);
     }
     if (procedure)
-        emit_error_at("PROCEDURE without END", brv.proc_line, brv.proc_file);
+        emit_error_at("PROCEDURE without END", brv.proc_place);
     release_open_blocks();
 }
 

@@ -187,8 +187,7 @@ void compile_on_frame()
     if (brv.frame_drive != nullptr)
         emit_error("More than one ON FRAME GOSUB");
     brv.frame_drive = label_use(brv.name);
-    brv.frame_line = brv.current_line;
-    brv.frame_file = brv.current_file;
+    brv.frame_place = source_here();
     get_lex();
 }
 
