@@ -7,9 +7,6 @@ namespace {
 
 bool coleco_layout() { return brv.machine == 0 || brv.machine == 3; }
 
-// Physical bank of the fixed bank: the first 16 KB, or the last on ColecoVision.
-int fixed_bank() { return coleco_layout() ? brv.bank_rom_size / 16 - 1 : 0; }
-
 int bank_mask()
 {
     switch (brv.bank_rom_size) {
@@ -110,11 +107,11 @@ bool bank_start()
 
 }  // namespace
 
+int fixed_bank() { return coleco_layout() ? brv.bank_rom_size / 16 - 1 : 0; }
+
 int bank_select_value(int bank)
 {
-    if (coleco_layout())
-        return selector_base() | ((bank - 1) & bank_mask());
-    return bank & bank_mask();
+    return (coleco_layout() ? selector_base() : 0) | physical_bank(bank);
 }
 
 bool compile_bank()
@@ -158,7 +155,7 @@ void bank_finish()
         output_write(format("\tDB $%02x\n", bank));
     } else {
         fill_to(bank == 0 ? "$bfbf" : "$ffbf", bank);
-        output_write(format("\tDB $%02x\n", ((bank - 1) & 0x3f) | selector_base()));
+        output_write(format("\tDB $%02x\n", bank_select_value(bank)));
         output_write("\tTIMES $40 DB $ff\n");
     }
 }
@@ -175,7 +172,7 @@ std::string bank_unused_fills()
 void bank_use(LabelRecord* label)
 {
     if (brv.bank_switching && brv.bank_current != 0)
-        brv.bank_uses.push_back({label, brv.bank_current, brv.current_line, brv.current_file});
+        brv.bank_uses.push_back({label, brv.bank_current, source_here()});
 }
 
 void report_bank_uses()
@@ -187,12 +184,12 @@ void report_bank_uses()
             && physical_bank(label->bank) != physical_bank(use.bank))
             emit_error_at("label '" + label->name + "' is in BANK " + std::to_string(label->bank)
                               + ", out of the window while BANK " + std::to_string(use.bank) + " runs",
-                          use.line, use.file);
+                          use.place);
     }
     // The frame interrupt calls the hook whatever bank the program selected.
     const LabelRecord* hook = brv.frame_drive;
     if (brv.bank_switching && hook != nullptr && (hook->flags & LABEL_DEFINED) && hook->bank != 0)
         emit_warning_at("ON FRAME GOSUB procedure '" + hook->name + "' is in BANK " + std::to_string(hook->bank)
                             + ": the frame interrupt finds it only while that bank is selected",
-                        brv.frame_line, brv.frame_file);
+                        brv.frame_place);
 }

@@ -44,11 +44,6 @@ Node* variable_node(LabelRecord* variable, int type)
     return node;
 }
 
-bool is_constant_node(const Node* node)
-{
-    return node->kind == NODE_CONST_8 || node->kind == NODE_CONST_16;
-}
-
 // A FOR whose NEXT can never leave it, counted as the generated code does:
 // the step added (taken, downward) in the variable's width, then the unsigned
 // compare with the limit. `start` is -1 when it is not a constant.
@@ -222,7 +217,7 @@ int compile_for(int)
     } else {
         step = node_create(type == TYPE_16 ? NODE_CONST_16 : NODE_CONST_8, 1, nullptr, nullptr);
     }
-    if (is_constant_node(limit) && is_constant_node(step))
+    if (node_is_constant(limit) && node_is_constant(step))
         warn_endless_for(brv.assigned, start, limit->value, step->value, downward, type);
     int add = type == TYPE_16 ? NODE_ADD_16 : NODE_ADD_8;
     int sub = type == TYPE_16 ? NODE_SUB_16 : NODE_SUB_8;
@@ -401,9 +396,7 @@ int compile_exit(int)
 
 void push_block(LoopRecord block)
 {
-    block.line = brv.current_line;
-    block.file = brv.current_file;
-    block.order = brv.lines_read;
+    block.opened = source_here();
     brv.loops.push_back(std::move(block));
 }
 
@@ -432,16 +425,16 @@ const char* open_block_message(int kind)
 
 void report_open_blocks()
 {
-    bool procedure = brv.proc_line != 0;
+    bool procedure = brv.proc_place.line != 0;
     for (const LoopRecord& loop : brv.loops) {
-        if (procedure && brv.proc_order <= loop.order) {
-            emit_error_at("PROCEDURE without END", brv.proc_line, brv.proc_file);
+        if (procedure && brv.proc_place.order <= loop.opened.order) {
+            emit_error_at("PROCEDURE without END", brv.proc_place);
             procedure = false;
         }
-        emit_error_at(open_block_message(loop.kind), loop.line, loop.file);
+        emit_error_at(open_block_message(loop.kind), loop.opened);
     }
     if (procedure)
-        emit_error_at("PROCEDURE without END", brv.proc_line, brv.proc_file);
+        emit_error_at("PROCEDURE without END", brv.proc_place);
     release_open_blocks();
 }
 

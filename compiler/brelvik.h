@@ -92,6 +92,14 @@ struct Token {
     MacroRecord* origin = nullptr;
 };
 
+// A line of a source file, and the lines read before it in all files, for
+// telling which came first. Line 0: no place.
+struct SourcePlace {
+    int line = 0;
+    std::string file;
+    long order = 0;
+};
+
 // Label, array and function records share one layout.
 struct LabelRecord {
     LabelRecord* next = nullptr;
@@ -99,8 +107,7 @@ struct LabelRecord {
     int length = 0;     // arrays: number of elements; 0 otherwise
     int bank = 0;       // line labels: bank_current where defined
     std::string name;
-    int used_line = 0;  // labels: first line that jumps to, reads or points at it (0: none)
-    std::string used_file;
+    SourcePlace used;   // labels: first line that jumps to, reads or points at it
 };
 using ArrayRecord = LabelRecord;
 using FunctionRecord = LabelRecord;
@@ -134,8 +141,7 @@ struct HashTable {
 struct BankUse {
     LabelRecord* label;
     int bank;           // bank_current at the use
-    int line;
-    std::string file;
+    SourcePlace place;
 };
 
 // One open block (IF, FOR, WHILE, DO); `loops` keeps the innermost last.
@@ -147,9 +153,7 @@ struct LoopRecord {
     int label_exit = 0;
     bool exit_used = false;     // IF, DO: label_exit must be written
     std::string var;            // FOR: the loop variable's name
-    int line = 0;               // where the block was opened
-    std::string file;
-    long order = 0;             // lines read before it, for reporting in source order
+    SourcePlace opened;         // where the block was opened
 };
 
 // A source file being read, held in memory.
@@ -172,12 +176,9 @@ struct Compiler {
     std::vector<bool> banks_written;    // BANK ROM: per physical bank, code placed in it
     std::vector<BankUse> bank_uses;     // jumps and DEFINE sources in switched banks
     LabelRecord* inside_proc = nullptr;
-    int proc_line = 0;          // where the open PROCEDURE began (0: none open)
-    std::string proc_file;
-    long proc_order = 0;
+    SourcePlace proc_place;     // where the open PROCEDURE began (line 0: none open)
     LabelRecord* frame_drive = nullptr;
-    int frame_line = 0;         // the ON FRAME GOSUB that named it
-    std::string frame_file;
+    SourcePlace frame_place;    // the ON FRAME GOSUB that named it
     int header_guard_count = 0; // MSX: guards written so far
     bool header_guard_open = false;     // the last guard's block still needs its end label
     std::size_t header_guard_start = 0; // where in the output the open block's start label is
@@ -249,8 +250,7 @@ struct Compiler {
     std::array<unsigned char, 32> bitmap{};     // BITMAP rows waiting for a full group
     int bitmap_byte = 0;
     int bitmap_width = 0;                       // characters of the first row of the open group
-    int bitmap_line = 0;                        // where the open group began
-    std::string bitmap_file;
+    SourcePlace bitmap_place;                   // where the open group began
     std::array<int, 4> previous{};              // MUSIC letter bits remembered per channel
     // The macro whose replacement text held the use that started each macro's
     // latest expansion: the chain of expansions a token came from.
@@ -290,9 +290,11 @@ files::ReadResult read_source_file(const std::string& file_name, SourceFile& fil
 bool read_source_line(SourceFile& file, std::string& text);
 void emit_error(std::string_view message);
 void emit_warning(std::string_view message);
+// The line being read.
+SourcePlace source_here();
 // An error at an earlier line of some file, reported as if it were being read.
-void emit_error_at(std::string_view message, int line, const std::string& file);
-void emit_warning_at(std::string_view message, int line, const std::string& file);
+void emit_error_at(std::string_view message, const SourcePlace& place);
+void emit_warning_at(std::string_view message, const SourcePlace& place);
 // Reports `message` and skips the rest of the line: what follows in it, and
 // every message it would give, would only stem from the cut.
 void abandon_line(std::string_view message);
@@ -401,6 +403,9 @@ void output_write(const std::string& text);
 // ASM text: written raw, and its label field and local labels noted, since
 // zorvex scopes a local label (.name) by the last label field.
 void output_asm_text(const std::string& text);
+// The first word of ASM text, where its label field is: up to a blank or ';'
+// ("" for blank text).
+std::string asm_first_word(const std::string& text);
 
 // ---------------------------------------------------------------- MSX header guard
 // Before the statements of a line: a guard when the line starts with code.
@@ -492,6 +497,8 @@ void bank_finish();
 // After the last line: $FF fills of every ROM bank no BANK n wrote, so the
 // image has the size BANK ROM declared.
 std::string bank_unused_fills();
+// Physical bank of the fixed bank: the first 16 KB, or the last on ColecoVision.
+int fixed_bank();
 // What BANK SELECT n hands the mapper: the masked bank number on SG-1000 and
 // MSX, the low byte of the selector address on the ColecoVision targets.
 int bank_select_value(int bank);

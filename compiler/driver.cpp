@@ -144,7 +144,7 @@ void write_equates(std::string& out)
     out += "BRELVIK_BANK_SWITCHING:\tequ " + std::to_string(brv.bank_switching ? 1 : 0) + "\n";
     if (brv.bank_switching) {
         char forg[32];
-        std::snprintf(forg, sizeof forg, "\tforg $%05x\n", coleco ? (brv.bank_rom_size - 16) * 1024 : 0);
+        std::snprintf(forg, sizeof forg, "\tforg $%05x\n", fixed_bank() * 16384);
         out += forg;
     }
 }

@@ -60,6 +60,8 @@ struct Node {
 Node *node_create(int kind, int value, Node *left, Node *right);
 void node_delete(Node *tree);
 bool is_power_of_two(int n);
+// True for a constant of either size.
+bool node_is_constant(const Node *tree);
 // The tree as a value of the size `wanted`: widened or narrowed when `type` differs.
 Node *node_convert(Node *tree, int type, int wanted);
 

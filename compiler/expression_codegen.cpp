@@ -576,7 +576,7 @@ int node_generate_condition(Node *tree, int type, int false_label)
         tree->right->kind = NODE_CONST_8;
         type = TYPE_8;
     }
-    if (tree->kind == NODE_CONST_8 || tree->kind == NODE_CONST_16) {
+    if (node_is_constant(tree)) {
         if (tree->value == 0)
             z80_1op("JP", qz(false_label));
         return type;

@@ -234,7 +234,7 @@ Node *name_primary(int *type)
             return entry.parse();
         }
     }
-    if (is_macro_use())
+    if (macro_search(brv.name) != nullptr)   // the built-in names were matched above
         return macro_primary(type);
 
     const std::string n = brv.name;

@@ -292,6 +292,11 @@ Node *node_create(int kind, int value, Node *left, Node *right)
     return node_allocate(kind, value, left, right);
 }
 
+bool node_is_constant(const Node *tree)
+{
+    return tree->kind == NODE_CONST_8 || tree->kind == NODE_CONST_16;
+}
+
 Node *node_convert(Node *tree, int type, int wanted)
 {
     if (type == TYPE_16 && wanted == TYPE_8)

@@ -144,16 +144,14 @@ void compile_line()
                 emit_error("starting PROCEDURE without ENDing previous PROCEDURE");
             get_lex();
             brv.inside_proc = line_label;
-            brv.proc_line = brv.current_line;
-            brv.proc_file = brv.current_file;
-            brv.proc_order = brv.lines_read;
+            brv.proc_place = source_here();
         } else if (brv.name == "END" && lex_sneak_peek() != 'I') {
             if (brv.inside_proc == nullptr)
                 emit_warning("END without PROCEDURE");
             get_lex();
             z80_noop("RET");
             brv.inside_proc = nullptr;
-            brv.proc_line = 0;
+            brv.proc_place = SourcePlace();
         } else if (brv.name == "INCLUDE") {
             compile_include();
         } else {
@@ -202,12 +200,12 @@ void emit_warning(std::string_view message)
 
 namespace {
 
-void report_at(void (*emit)(std::string_view), std::string_view message, int line, const std::string& file)
+void report_at(void (*emit)(std::string_view), std::string_view message, const SourcePlace& place)
 {
     int saved_line = brv.current_line;
     std::string saved_file = brv.current_file;
-    brv.current_line = line;
-    brv.current_file = file;
+    brv.current_line = place.line;
+    brv.current_file = place.file;
     emit(message);
     brv.current_line = saved_line;
     brv.current_file = saved_file;
@@ -215,14 +213,19 @@ void report_at(void (*emit)(std::string_view), std::string_view message, int lin
 
 }  // namespace
 
-void emit_error_at(std::string_view message, int line, const std::string& file)
+SourcePlace source_here()
 {
-    report_at(emit_error, message, line, file);
+    return {brv.current_line, brv.current_file, brv.lines_read};
 }
 
-void emit_warning_at(std::string_view message, int line, const std::string& file)
+void emit_error_at(std::string_view message, const SourcePlace& place)
 {
-    report_at(emit_warning, message, line, file);
+    report_at(emit_error, message, place);
+}
+
+void emit_warning_at(std::string_view message, const SourcePlace& place)
+{
+    report_at(emit_warning, message, place);
 }
 
 void abandon_line(std::string_view message)

@@ -149,7 +149,7 @@ bool compile_assignment(int mode)
     Node* value = assigned_value(mode, type);
     if (value == nullptr)
         return true;
-    brv.assigned_constant = value->kind == NODE_CONST_8 || value->kind == NODE_CONST_16 ? value->value : -1;
+    brv.assigned_constant = node_is_constant(value) ? value->value : -1;
     node_generate(value, 0);
     node_delete(value);
     z80_2op("LD", "(brv_" + variable->name + ")", type == TYPE_16 ? "HL" : "A");
@@ -187,8 +187,7 @@ void compile_on_frame()
     if (brv.frame_drive != nullptr)
         emit_error("More than one ON FRAME GOSUB");
     brv.frame_drive = label_use(brv.name);
-    brv.frame_line = brv.current_line;
-    brv.frame_file = brv.current_file;
+    brv.frame_place = source_here();
     get_lex();
 }
 

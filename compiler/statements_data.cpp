@@ -76,7 +76,7 @@ bool constant_expression(int* value)
 {
     int type = TYPE_8;
     Node* tree = evaluate_level_0(&type);
-    bool constant = tree != nullptr && (tree->kind == NODE_CONST_8 || tree->kind == NODE_CONST_16);
+    bool constant = tree != nullptr && node_is_constant(tree);
     *value = constant ? tree->value : 0;
     node_delete(tree);
     return constant;
@@ -306,11 +306,7 @@ namespace {
 // assembler compares names without regard to case).
 void define_asm_label(const std::string& text)
 {
-    std::size_t start = text.find_first_not_of(" \t\v\f\r\n");
-    if (start == std::string::npos)
-        return;
-    std::size_t end = text.find_first_of(" \t\v\f\r\n;", start);
-    std::string word = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string word = asm_first_word(text);
     if (word.size() < 6 || word.back() != ':')
         return;
     std::string name;

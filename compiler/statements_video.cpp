@@ -249,8 +249,7 @@ bool compile_bitmap()
     }
     if (brv.bitmap_byte == 0) {
         brv.bitmap_width = brv.name_size;
-        brv.bitmap_line = brv.current_line;
-        brv.bitmap_file = brv.current_file;
+        brv.bitmap_place = source_here();
     } else if (brv.name_size != brv.bitmap_width && brv.bitmap_width != 0) {
         emit_warning("BITMAP row of " + std::to_string(brv.name_size) + " characters in a group of "
                      + std::to_string(brv.bitmap_width) + "-character rows");
@@ -286,7 +285,7 @@ void report_open_bitmap()
     if (brv.bitmap_byte != 0 && brv.bitmap_width != 0)
         emit_warning_at("BITMAP group of " + std::to_string(brv.bitmap_width) + " rows has only "
                             + std::to_string(brv.bitmap_byte) + ": it is not written",
-                        brv.bitmap_line, brv.bitmap_file);
+                        brv.bitmap_place);
 }
 
 bool compile_border()

@@ -59,9 +59,8 @@ LabelRecord* label_find_or_add(const std::string& name)
 LabelRecord* label_use(const std::string& name)
 {
     LabelRecord* label = label_find_or_add(name);
-    if (label->used_line == 0) {
-        label->used_line = brv.current_line;
-        label->used_file = brv.current_file;
+    if (label->used.line == 0) {
+        label->used = source_here();
         brv.used_labels.push_back(label);
     }
     return label;
@@ -75,9 +74,9 @@ void report_undefined_labels()
         if (brv.asm_include)    // zorvex still reports it if the included file has no brv_NAME
             emit_warning_at("label '" + label->name + "' is not defined in BASIC, the ASM INCLUDE file must define brv_"
                                 + label->name,
-                            label->used_line, label->used_file);
+                            label->used);
         else
-            emit_error_at("undefined label '" + label->name + "'", label->used_line, label->used_file);
+            emit_error_at("undefined label '" + label->name + "'", label->used);
     }
 }
 

@@ -44,14 +44,19 @@ void output_write(const std::string& text)
     brv.output += text;
 }
 
+std::string asm_first_word(const std::string& text)
+{
+    std::size_t start = text.find_first_not_of(" \t\v\f\r\n");
+    if (start == std::string::npos)
+        return "";
+    std::size_t end = text.find_first_of(" \t\v\f\r\n;", start);
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
 void output_asm_text(const std::string& text)
 {
     output_write(text);
-    std::size_t pos = text.find_first_not_of(" \t\v\f\r\n");
-    if (pos == std::string::npos)
-        return;
-    std::size_t end = text.find_first_of(" \t\v\f\r\n;", pos);
-    std::string word = text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+    std::string word = asm_first_word(text);
     if (word.size() > 1 && word.back() == ':' && word[0] != '.')
         brv.asm_locals_open = false;
     // Any period outside a string and the comment may be a local label.
