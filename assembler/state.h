@@ -142,6 +142,11 @@ void separate();
 const char* avoid_spaces(const char* p);
 bool islabel(int c);
 bool isspace_char(int c);
+bool is_letter(int c);
+// ASCII upper case; other bytes unchanged.
+int upper(int c);
+// Value of a hexadecimal digit, or -1.
+int hex_digit(int c);
 void emit_byte(int value);
 
 } // namespace zorvex
