@@ -256,20 +256,18 @@ static long file_size(FILE *in)
 
 // The file holds every row the header promises: checked before memory for
 // the picture is taken, so a small file cannot claim gigabytes.
-static bool pixel_data_present(FILE *in, const uint8_t *header, int bits)
+static bool pixel_data_present(long size, const uint8_t *header, int bits)
 {
-    long size = file_size(in);
     unsigned long long need = read32(header + 10) + (unsigned long long)st.size_x * st.size_y * (bits / 8);
     return size >= 0 && (unsigned long long)size >= need;
 }
 
 // The 256-entry palette of an 8-bit file follows the info header, whose size the file
 // declares (40 bytes, or 108 and 124 for the V4 and V5 headers); a smaller size is read as 40.
-static bool read_palette(FILE *in, const uint8_t *header, uint8_t *palette)
+static bool read_palette(FILE *in, long size, const uint8_t *header, uint8_t *palette)
 {
     unsigned long long info = read32(header + 14);
     unsigned long long at = 14 + (info < 40 ? 40 : info);
-    long size = file_size(in);
     return size >= 0 && at + 1024 <= (unsigned long long)size && std::fseek(in, (long)at, SEEK_SET) == 0 &&
            std::fread(palette, 1, 1024, in) == 1024;
 }
@@ -304,12 +302,14 @@ static int read_bmp(FILE *in, const uint8_t *header, std::vector<uint8_t> &pixel
     bool top_down = false;
     if (int code = check_header(header, bits, top_down))
         return code;
+    // Both checks below measure the file against what its headers promise; -1 fails them.
+    long size = file_size(in);
     uint8_t palette[1024];
-    if (bits == 8 && !read_palette(in, header, palette)) {
+    if (bits == 8 && !read_palette(in, size, header, palette)) {
         std::fprintf(stderr, "The input file is truncated: its palette ends early\n");
         return 3;
     }
-    if (picture_allocatable() && !pixel_data_present(in, header, bits)) {
+    if (picture_allocatable() && !pixel_data_present(size, header, bits)) {
         std::fputs(truncated_pixels, stderr);
         return 3;
     }
