@@ -294,6 +294,7 @@ static bool read_pixels(FILE *in, const uint8_t *header, const uint8_t *palette,
 }
 
 static const char *const truncated_pixels = "The input file is truncated: its pixel data ends early\n";
+static const char *const no_memory = "Unable to allocate memory for bitmap\n";
 
 // A BMP file: returns 0 or the exit code after writing the message.
 static int read_bmp(FILE *in, const uint8_t *header, std::vector<uint8_t> &pixels)
@@ -314,7 +315,7 @@ static int read_bmp(FILE *in, const uint8_t *header, std::vector<uint8_t> &pixel
         return 3;
     }
     if (!allocate_picture(pixels)) {
-        std::fprintf(stderr, "Unable to allocate memory for bitmap\n");
+        std::fputs(no_memory, stderr);
         return 3;
     }
     if (!read_pixels(in, header, palette, bits, top_down, pixels)) {
@@ -338,7 +339,7 @@ static int read_png_picture(FILE *in, std::vector<uint8_t> &pixels, std::vector<
         if (int code = check_size())
             return code;
         if (!picture_allocatable()) {
-            std::fprintf(stderr, "Unable to allocate memory for bitmap\n");
+            std::fputs(no_memory, stderr);
             return 3;
         }
         ok = png_pixels(in, nullptr, why);
@@ -346,13 +347,13 @@ static int read_png_picture(FILE *in, std::vector<uint8_t> &pixels, std::vector<
     std::vector<uint8_t> bgra;
     if (ok) {
         if (!allocate_picture(pixels)) {
-            std::fprintf(stderr, "Unable to allocate memory for bitmap\n");
+            std::fputs(no_memory, stderr);
             return 3;
         }
         try {
             bgra.assign(pixels.size() / 3 * 4, 0);
         } catch (const std::bad_alloc &) {
-            std::fprintf(stderr, "Unable to allocate memory for bitmap\n");
+            std::fputs(no_memory, stderr);
             return 3;
         }
         ok = png_pixels(in, bgra.data(), why);
