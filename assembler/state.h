@@ -135,8 +135,6 @@ std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // "Error: text at line N\n" (or Warning) for the current line.
 std::string diagnostic_text(int flag, const std::string& text);
 void message(int flag, const std::string& text);
-// " (macro NAME line K, REPT line J)" inside expansions, else empty.
-std::string expansion_context();
 void check_end(const char* p);
 void separate();
 const char* avoid_spaces(const char* p);
