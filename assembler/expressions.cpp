@@ -52,16 +52,6 @@ int32_t wrap_add(int32_t a, int32_t b) { return (int32_t)((uint32_t)a + (uint32_
 int32_t wrap_sub(int32_t a, int32_t b) { return (int32_t)((uint32_t)a - (uint32_t)b); }
 int32_t wrap_mul(int32_t a, int32_t b) { return (int32_t)((uint32_t)a * (uint32_t)b); }
 
-int upper(int c)
-{
-    return c >= 'a' && c <= 'z' ? c - 32 : c;
-}
-
-bool is_letter(int c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 bool is_digit(int c)
 {
     return c >= '0' && c <= '9';
@@ -75,12 +65,8 @@ bool is_name_start(int c)
 // Value of a digit in bases up to 16, or 16 for anything else.
 int digit_value(int c)
 {
-    if (is_digit(c))
-        return c - '0';
-    c = upper(c);
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 16;
+    int d = hex_digit(c);
+    return d < 0 ? 16 : d;
 }
 
 bool digits_in_base(const char* p, const char* end, int base)

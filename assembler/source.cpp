@@ -57,8 +57,7 @@ void prepare_line(const char* text, size_t length, std::string& out)
             continue;
         if (c == ';')
             break;
-        if (c >= 'a' && c <= 'z')
-            out[i] = (char)(c - 32);
+        out[i] = (char)upper((unsigned char)c);
     }
     if (!out.empty() && out.back() == '\n')
         out.pop_back();
@@ -172,8 +171,7 @@ void read_line(Reader& reader);
 std::string upper_case(std::string text)
 {
     for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = (char)(c - 32);
+        c = (char)upper((unsigned char)c);
     return text;
 }
 

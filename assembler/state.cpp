@@ -34,10 +34,31 @@ static std::string file_part()
     return zv.include_depth > 1 ? " (" + zv.input_filename + ")" : std::string();
 }
 
+// Innermost use first; of a deep chain the two innermost and the outermost.
+static std::string expansion_context()
+{
+    std::string text;
+    size_t depth = zv.expansions.size();
+    for (size_t i = depth; i-- > 0;) {
+        if (depth > 3 && i == depth - 3) {
+            text += ", ...";
+            i = 0;
+        }
+        text += format("%s%s line %d", text.empty() ? " (" : ", ", zv.expansions[i].title.c_str(),
+                       zv.expansions[i].line);
+    }
+    return text.empty() ? text : text + ")";
+}
+
+// "line N", then the file and the expansions it stands in.
+static std::string line_place()
+{
+    return format("line %d%s%s", zv.line_number, file_part().c_str(), expansion_context().c_str());
+}
+
 std::string diagnostic_text(int flag, const std::string& text)
 {
-    return format("%s: %s at line %d%s\n", flag ? "Error" : "Warning", text.c_str(), zv.line_number,
-                  (file_part() + expansion_context()).c_str());
+    return format("%s: %s at %s\n", flag ? "Error" : "Warning", text.c_str(), line_place().c_str());
 }
 
 void message(int flag, const std::string& text)
@@ -63,6 +84,26 @@ bool islabel(int c)
            c == '#';
 }
 
+bool is_letter(int c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+int upper(int c)
+{
+    return c >= 'a' && c <= 'z' ? c - 32 : c;
+}
+
+int hex_digit(int c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    c = upper(c);
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 const char* avoid_spaces(const char* p)
 {
     while (isspace_char((unsigned char)*p))
@@ -70,28 +111,11 @@ const char* avoid_spaces(const char* p)
     return p;
 }
 
-// Innermost use first; of a deep chain the two innermost and the outermost.
-std::string expansion_context()
-{
-    std::string text;
-    size_t depth = zv.expansions.size();
-    for (size_t i = depth; i-- > 0;) {
-        if (depth > 3 && i == depth - 3) {
-            text += ", ...";
-            i = 0;
-        }
-        text += format("%s%s line %d", text.empty() ? " (" : ", ", zv.expansions[i].title.c_str(),
-                       zv.expansions[i].line);
-    }
-    return text.empty() ? text : text + ")";
-}
-
 void check_end(const char* p)
 {
     p = avoid_spaces(p);
     if (*p && *p != ';') {
-        std::fprintf(stderr, "Error: extra characters at end of line %d%s%s\n", zv.line_number,
-                     file_part().c_str(), expansion_context().c_str());
+        std::fprintf(stderr, "Error: extra characters at end of %s\n", line_place().c_str());
         zv.errors++;
     }
 }

@@ -135,13 +135,16 @@ std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // "Error: text at line N\n" (or Warning) for the current line.
 std::string diagnostic_text(int flag, const std::string& text);
 void message(int flag, const std::string& text);
-// " (macro NAME line K, REPT line J)" inside expansions, else empty.
-std::string expansion_context();
 void check_end(const char* p);
 void separate();
 const char* avoid_spaces(const char* p);
 bool islabel(int c);
 bool isspace_char(int c);
+bool is_letter(int c);
+// ASCII upper case; other bytes unchanged.
+int upper(int c);
+// Value of a hexadecimal digit, or -1.
+int hex_digit(int c);
 void emit_byte(int value);
 
 } // namespace zorvex

@@ -256,20 +256,18 @@ static long file_size(FILE *in)
 
 // The file holds every row the header promises: checked before memory for
 // the picture is taken, so a small file cannot claim gigabytes.
-static bool pixel_data_present(FILE *in, const uint8_t *header, int bits)
+static bool pixel_data_present(long size, const uint8_t *header, int bits)
 {
-    long size = file_size(in);
     unsigned long long need = read32(header + 10) + (unsigned long long)st.size_x * st.size_y * (bits / 8);
     return size >= 0 && (unsigned long long)size >= need;
 }
 
 // The 256-entry palette of an 8-bit file follows the info header, whose size the file
 // declares (40 bytes, or 108 and 124 for the V4 and V5 headers); a smaller size is read as 40.
-static bool read_palette(FILE *in, const uint8_t *header, uint8_t *palette)
+static bool read_palette(FILE *in, long size, const uint8_t *header, uint8_t *palette)
 {
     unsigned long long info = read32(header + 14);
     unsigned long long at = 14 + (info < 40 ? 40 : info);
-    long size = file_size(in);
     return size >= 0 && at + 1024 <= (unsigned long long)size && std::fseek(in, (long)at, SEEK_SET) == 0 &&
            std::fread(palette, 1, 1024, in) == 1024;
 }
@@ -296,6 +294,7 @@ static bool read_pixels(FILE *in, const uint8_t *header, const uint8_t *palette,
 }
 
 static const char *const truncated_pixels = "The input file is truncated: its pixel data ends early\n";
+static const char *const no_memory = "Unable to allocate memory for bitmap\n";
 
 // A BMP file: returns 0 or the exit code after writing the message.
 static int read_bmp(FILE *in, const uint8_t *header, std::vector<uint8_t> &pixels)
@@ -304,17 +303,19 @@ static int read_bmp(FILE *in, const uint8_t *header, std::vector<uint8_t> &pixel
     bool top_down = false;
     if (int code = check_header(header, bits, top_down))
         return code;
+    // Both checks below measure the file against what its headers promise; -1 fails them.
+    long size = file_size(in);
     uint8_t palette[1024];
-    if (bits == 8 && !read_palette(in, header, palette)) {
+    if (bits == 8 && !read_palette(in, size, header, palette)) {
         std::fprintf(stderr, "The input file is truncated: its palette ends early\n");
         return 3;
     }
-    if (picture_allocatable() && !pixel_data_present(in, header, bits)) {
+    if (picture_allocatable() && !pixel_data_present(size, header, bits)) {
         std::fputs(truncated_pixels, stderr);
         return 3;
     }
     if (!allocate_picture(pixels)) {
-        std::fprintf(stderr, "Unable to allocate memory for bitmap\n");
+        std::fputs(no_memory, stderr);
         return 3;
     }
     if (!read_pixels(in, header, palette, bits, top_down, pixels)) {
@@ -338,7 +339,7 @@ static int read_png_picture(FILE *in, std::vector<uint8_t> &pixels, std::vector<
         if (int code = check_size())
             return code;
         if (!picture_allocatable()) {
-            std::fprintf(stderr, "Unable to allocate memory for bitmap\n");
+            std::fputs(no_memory, stderr);
             return 3;
         }
         ok = png_pixels(in, nullptr, why);
@@ -346,13 +347,13 @@ static int read_png_picture(FILE *in, std::vector<uint8_t> &pixels, std::vector<
     std::vector<uint8_t> bgra;
     if (ok) {
         if (!allocate_picture(pixels)) {
-            std::fprintf(stderr, "Unable to allocate memory for bitmap\n");
+            std::fputs(no_memory, stderr);
             return 3;
         }
         try {
             bgra.assign(pixels.size() / 3 * 4, 0);
         } catch (const std::bad_alloc &) {
-            std::fprintf(stderr, "Unable to allocate memory for bitmap\n");
+            std::fputs(no_memory, stderr);
             return 3;
         }
         ok = png_pixels(in, bgra.data(), why);
