@@ -5,10 +5,8 @@
 #include "file_checks.h"
 #include "safe_output.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -22,21 +20,6 @@ std::string with_extension(const fs::path& path, const char* extension)
     fs::path out = path;
     out.replace_extension(extension);
     return out.string();
-}
-
-// A name nobody else picks: device entropy, the clock and a counter.
-std::string random_suffix()
-{
-    static std::mt19937_64 generator([] {
-        std::random_device device;
-        std::seed_seq seed{device(), device(),
-                           static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())};
-        return std::mt19937_64(seed);
-    }());
-    static unsigned long long counter = 0;
-    char text[48];
-    std::snprintf(text, sizeof text, ".%016llx.%llu.build", static_cast<unsigned long long>(generator()), ++counter);
-    return text;
 }
 
 // A rename replaces a missing or regular target in one step; anything else
@@ -111,7 +94,7 @@ bool make_temp_dir(Outputs& out)
     fs::path rom(out.rom);
     fs::path dir = rom.parent_path();
     for (int attempt = 0; attempt < 100; attempt++) {
-        fs::path temp = dir / ("." + rom.filename().string() + random_suffix());
+        fs::path temp = dir / ("." + rom.filename().string() + files::unique_suffix() + ".build");
         std::error_code ec;
         if (!fs::create_directory(temp, ec)) {
             if (!ec)

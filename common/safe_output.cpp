@@ -57,20 +57,10 @@ void unregister_temporary(Output& out)
     out.signal_name.reset();
 }
 
-// A name beside the final file that no other run picks: the random part
-// mixes the device entropy, the clock and a per-process counter.
+// A name beside the final file that no other run picks.
 std::string temporary_name(const fs::path& final_path)
 {
-    static std::mt19937_64 generator([] {
-        std::random_device device;
-        std::seed_seq seed{device(), device(), device(),
-                           static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())};
-        return std::mt19937_64(seed);
-    }());
-    char suffix[40];
-    std::snprintf(suffix, sizeof suffix, ".%016llx.%llu.tmp",
-                  static_cast<unsigned long long>(generator()), ++state.counter);
-    fs::path name = final_path.parent_path() / ("." + final_path.filename().string() + suffix);
+    fs::path name = final_path.parent_path() / ("." + final_path.filename().string() + unique_suffix() + ".tmp");
     return name.string();
 }
 
@@ -109,6 +99,21 @@ bool close_checked(Output& out)
 }
 
 }  // namespace
+
+// The random part mixes the device entropy, the clock and a per-process counter.
+std::string unique_suffix()
+{
+    static std::mt19937_64 generator([] {
+        std::random_device device;
+        std::seed_seq seed{device(), device(), device(),
+                           static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())};
+        return std::mt19937_64(seed);
+    }());
+    char suffix[40];
+    std::snprintf(suffix, sizeof suffix, ".%016llx.%llu",
+                  static_cast<unsigned long long>(generator()), ++state.counter);
+    return suffix;
+}
 
 bool open_output(Output& out, const std::string& target)
 {

@@ -23,6 +23,10 @@ struct Output {
     int slot = -1;
 };
 
+// ".<random>.<n>": a part of a file name that no other run, and no earlier
+// call in this one, picks. The temporaries are named with it.
+std::string unique_suffix();
+
 // Opens the output for writing in binary mode. False when it cannot be
 // opened (nothing is left behind); the caller reports in its own words.
 bool open_output(Output& out, const std::string& target);
