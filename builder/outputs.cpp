@@ -46,6 +46,15 @@ bool commit_one(const std::string& temp, const std::string& target)
     return false;
 }
 
+// The names the build writes, the ROM first; the assembly only with --keep-asm.
+std::vector<const std::string*> written_names(const Outputs& out)
+{
+    std::vector<const std::string*> names = {&out.rom, &out.listing, &out.symbols, &out.map, &out.tcl};
+    if (!out.assembly.empty())
+        names.push_back(&out.assembly);
+    return names;
+}
+
 }  // namespace
 
 Outputs output_names(const std::string& source, const std::string& given, const Machine* m, bool keep_asm)
@@ -66,11 +75,10 @@ Outputs output_names(const std::string& source, const std::string& given, const 
 
 bool output_clashes(const Outputs& out, const std::vector<Input>& inputs)
 {
-    const std::string* names[] = {&out.rom, &out.listing, &out.symbols, &out.map, &out.tcl, &out.assembly};
-    std::size_t count = out.assembly.empty() ? 5 : 6;
-    for (std::size_t i = 0; i < count; i++) {
+    std::vector<const std::string*> names = written_names(out);
+    for (std::size_t i = 0; i < names.size(); i++) {
         const std::string& name = *names[i];
-        for (std::size_t j = i + 1; j < count; j++) {
+        for (std::size_t j = i + 1; j < names.size(); j++) {
             if (files::same_destination(name, *names[j])) {
                 std::fprintf(stderr, "brelvik-build: '%s' would be written twice\n", name.c_str());
                 return true;
@@ -142,8 +150,8 @@ bool commit_outputs(Outputs& out)
 // Never an input, whatever name it goes by.
 void remove_stale_outputs(const Outputs& out, const std::vector<Input>& inputs)
 {
-    for (const std::string* name : {&out.rom, &out.listing, &out.symbols, &out.map, &out.tcl, &out.assembly}) {
-        if (name->empty() || (name == &out.assembly && out.assembly_kept))
+    for (const std::string* name : written_names(out)) {
+        if (name == &out.assembly && out.assembly_kept)
             continue;
         bool input = false;
         for (const Input& in : inputs)
