@@ -204,6 +204,9 @@ bool find_tools()
 
 int build_main(int argc, char** argv)
 {
+    // Of the shared cleanup only the file-size part stays: the interrupt
+    // handlers replace its SIGINT and SIGTERM ones, and the build then ends
+    // at its own pace, its temporaries removed on the way out.
     files::install_signal_cleanup();
     install_interrupt_handling();
     bld = State{};
