@@ -22,15 +22,15 @@ std::string with_extension(const fs::path& path, const char* extension)
     return out.string();
 }
 
-// A rename replaces a missing or regular target in one step; anything else
-// (a link, a device) is written through, the way every program writes.
+// A rename replaces a missing or regular target in one step, keeping the
+// permissions of the file it replaces; anything else (a link, a device) is
+// written through, the way every program writes.
 bool commit_one(const std::string& temp, const std::string& target)
 {
     std::error_code ec;
     fs::file_status status = fs::symlink_status(target, ec);
     if (status.type() == fs::file_type::not_found || fs::is_regular_file(status)) {
-        fs::rename(temp, target, ec);
-        if (!ec)
+        if (files::replace_file(temp, target))
             return true;
     } else {
         std::string data;

@@ -149,21 +149,24 @@ bool reopen_output(Output& out)
     return out.file != nullptr;
 }
 
+bool replace_file(const std::string& temp, const std::string& final_path)
+{
+    std::error_code ec;
+    fs::file_status old = fs::status(final_path, ec);
+    if (!ec && fs::is_regular_file(old))
+        fs::permissions(temp, old.permissions(), ec);
+    ec.clear();
+    fs::rename(temp, final_path, ec);
+    return !ec;
+}
+
 bool commit_output(Output& out)
 {
     bool ok = close_checked(out);
     if (out.direct)
         return ok;
-    std::error_code ec;
-    if (ok) {
-        // A replaced file keeps its permissions (an executable bit, a shared group).
-        fs::file_status old = fs::status(out.final_path, ec);
-        if (!ec && fs::is_regular_file(old))
-            fs::permissions(out.path, old.permissions(), ec);
-        ec.clear();
-        fs::rename(out.path, out.final_path, ec);
-        ok = !ec;
-    }
+    if (ok)
+        ok = replace_file(out.path, out.final_path);
     if (!ok)
         std::remove(out.path.c_str());
     unregister_temporary(out);

@@ -34,6 +34,10 @@ bool open_output(Output& out, const std::string& target);
 // Starts the output again from empty (a program that writes several passes).
 bool reopen_output(Output& out);
 
+// Renames the complete file temp over final_path in one step. A regular
+// file it replaces passes on its permissions (an executable bit, a shared group).
+bool replace_file(const std::string& temp, const std::string& final_path);
+
 // Closes the output, checks that every write succeeded and renames the
 // temporary over the target. False on any failure: the temporary is
 // removed and the target is left as it was.
