@@ -87,13 +87,14 @@ void scan_assembly(std::string_view text, AssemblyInfo& info)
         SourceFile file;
         LineCode code;
         int bank = 0;
-        if (header && !parse_file_comment(line, file) && !is_equate(line)) {
+        bool names_file = parse_file_comment(line, file);
+        if (header && !names_file && !is_equate(line)) {
             header = false;
             info.prologue_first = number;
         }
         if (code_end_line > 0)
             tail = is_after_epilogue(line) ? (tail > 0 ? tail : number) : 0;
-        if (parse_file_comment(line, file)) {
+        if (names_file) {
             info.files.push_back(file);
         } else if (parse_line_marker(line, code)) {
             if (open >= 0)

@@ -190,6 +190,13 @@ struct MappedLine {
     std::uint32_t address;
     int physical_bank;          // -1 in the fixed part
 };
+// Where the program's code ends: without banks one end (bank -1), with BANK
+// ROM one per bank that has its end marker (bank as written, 0: fixed).
+struct CodeEnd {
+    int bank;
+    std::uint32_t address;
+};
+std::vector<CodeEnd> code_ends(const AssemblyInfo& info, const Symbols& symbols);
 std::vector<MappedLine> map_lines(const AssemblyInfo& info, const Symbols& symbols,
                                   const Machine& m, std::size_t rom_size);
 int physical_bank(const Machine& m, int bank, std::size_t rom_size);

@@ -62,7 +62,8 @@ bool read_text(const std::string& path, std::string& text)
 
 // The files the run reads, as far as they are known before the compiler
 // runs: the source, the runtime files in the current directory, and what the
-// BASIC text names (a FIFO as source is left for the compiler to read).
+// BASIC text names (a FIFO as source is left for the compiler to read). The
+// same for every machine.
 std::vector<Input> first_inputs()
 {
     std::vector<Input> inputs = {Input{bld.options.source, InputKind::source}};
@@ -164,10 +165,10 @@ int build_steps(const Machine& m, Outputs& out, AssemblyInfo& info, std::vector<
     return status_ok;
 }
 
-int build_one(const Machine& m, bool several)
+// inputs: first_inputs(), to which this machine's build adds its own.
+int build_one(const Machine& m, bool several, std::vector<Input> inputs)
 {
     Outputs out = output_names(bld.options.source, bld.options.output, several ? &m : nullptr, bld.options.keep_asm);
-    std::vector<Input> inputs = first_inputs();
     if (output_clashes(out, inputs))
         return status_failed;
     if (!make_temp_dir(out))
@@ -203,6 +204,9 @@ bool find_tools()
 
 int build_main(int argc, char** argv)
 {
+    // Of the shared cleanup only the file-size part stays: the interrupt
+    // handlers replace its SIGINT and SIGTERM ones, and the build then ends
+    // at its own pace, its temporaries removed on the way out.
     files::install_signal_cleanup();
     install_interrupt_handling();
     bld = State{};
@@ -216,8 +220,9 @@ int build_main(int argc, char** argv)
     if (!find_tools())
         return status_files;
     int status = status_ok;
+    std::vector<Input> inputs = first_inputs();
     for (const Machine* m : bld.options.targets) {
-        status = std::max(status, build_one(*m, bld.options.targets.size() > 1));
+        status = std::max(status, build_one(*m, bld.options.targets.size() > 1, inputs));
         if (interrupt_signal())
             break;
     }

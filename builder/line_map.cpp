@@ -28,6 +28,20 @@ int physical_bank(const Machine& m, int bank, std::size_t rom_size)
     return static_cast<int>(n & bank_mask(rom_size));
 }
 
+std::vector<CodeEnd> code_ends(const AssemblyInfo& info, const Symbols& symbols)
+{
+    std::vector<CodeEnd> out;
+    auto end = symbols.find("BRELVIK_ROM_END");
+    if (!info.banked && end != symbols.end())
+        out.push_back({-1, end->second & 0xffff});
+    for (int bank : info.bank_ends) {
+        auto bank_end = symbols.find("BRVBANK_" + std::to_string(bank) + "_END");
+        if (bank_end != symbols.end())
+            out.push_back({bank, bank_end->second & 0xffff});
+    }
+    return out;
+}
+
 std::vector<MappedLine> map_lines(const AssemblyInfo& info, const Symbols& symbols,
                                   const Machine& m, std::size_t rom_size)
 {
@@ -55,14 +69,8 @@ std::string line_map_text(const AssemblyInfo& info, const std::vector<MappedLine
             text += " " + std::to_string(l.code->bank);
         text += "\n";
     }
-    auto end = symbols.find("BRELVIK_ROM_END");
-    if (!info.banked && end != symbols.end())
-        text += "END $" + hex4(end->second & 0xffff) + "\n";
-    for (int bank : info.bank_ends) {
-        auto bank_end = symbols.find("BRVBANK_" + std::to_string(bank) + "_END");
-        if (bank_end != symbols.end())
-            text += "END $" + hex4(bank_end->second & 0xffff) + (bank > 0 ? " " + std::to_string(bank) : "") + "\n";
-    }
+    for (const CodeEnd& end : code_ends(info, symbols))
+        text += "END $" + hex4(end.address) + (end.bank > 0 ? " " + std::to_string(end.bank) : "") + "\n";
     return text;
 }
 

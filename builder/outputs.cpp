@@ -5,10 +5,8 @@
 #include "file_checks.h"
 #include "safe_output.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -24,30 +22,15 @@ std::string with_extension(const fs::path& path, const char* extension)
     return out.string();
 }
 
-// A name nobody else picks: device entropy, the clock and a counter.
-std::string random_suffix()
-{
-    static std::mt19937_64 generator([] {
-        std::random_device device;
-        std::seed_seq seed{device(), device(),
-                           static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())};
-        return std::mt19937_64(seed);
-    }());
-    static unsigned long long counter = 0;
-    char text[48];
-    std::snprintf(text, sizeof text, ".%016llx.%llu.build", static_cast<unsigned long long>(generator()), ++counter);
-    return text;
-}
-
-// A rename replaces a missing or regular target in one step; anything else
-// (a link, a device) is written through, the way every program writes.
+// A rename replaces a missing or regular target in one step, keeping the
+// permissions of the file it replaces; anything else (a link, a device) is
+// written through, the way every program writes.
 bool commit_one(const std::string& temp, const std::string& target)
 {
     std::error_code ec;
     fs::file_status status = fs::symlink_status(target, ec);
     if (status.type() == fs::file_type::not_found || fs::is_regular_file(status)) {
-        fs::rename(temp, target, ec);
-        if (!ec)
+        if (files::replace_file(temp, target))
             return true;
     } else {
         std::string data;
@@ -61,6 +44,15 @@ bool commit_one(const std::string& temp, const std::string& target)
     }
     std::fprintf(stderr, "brelvik-build: couldn't write '%s'\n", target.c_str());
     return false;
+}
+
+// The names the build writes, the ROM first; the assembly only with --keep-asm.
+std::vector<const std::string*> written_names(const Outputs& out)
+{
+    std::vector<const std::string*> names = {&out.rom, &out.listing, &out.symbols, &out.map, &out.tcl};
+    if (!out.assembly.empty())
+        names.push_back(&out.assembly);
+    return names;
 }
 
 }  // namespace
@@ -83,11 +75,10 @@ Outputs output_names(const std::string& source, const std::string& given, const 
 
 bool output_clashes(const Outputs& out, const std::vector<Input>& inputs)
 {
-    const std::string* names[] = {&out.rom, &out.listing, &out.symbols, &out.map, &out.tcl, &out.assembly};
-    std::size_t count = out.assembly.empty() ? 5 : 6;
-    for (std::size_t i = 0; i < count; i++) {
+    std::vector<const std::string*> names = written_names(out);
+    for (std::size_t i = 0; i < names.size(); i++) {
         const std::string& name = *names[i];
-        for (std::size_t j = i + 1; j < count; j++) {
+        for (std::size_t j = i + 1; j < names.size(); j++) {
             if (files::same_destination(name, *names[j])) {
                 std::fprintf(stderr, "brelvik-build: '%s' would be written twice\n", name.c_str());
                 return true;
@@ -111,7 +102,7 @@ bool make_temp_dir(Outputs& out)
     fs::path rom(out.rom);
     fs::path dir = rom.parent_path();
     for (int attempt = 0; attempt < 100; attempt++) {
-        fs::path temp = dir / ("." + rom.filename().string() + random_suffix());
+        fs::path temp = dir / ("." + rom.filename().string() + files::unique_suffix() + ".build");
         std::error_code ec;
         if (!fs::create_directory(temp, ec)) {
             if (!ec)
@@ -159,8 +150,8 @@ bool commit_outputs(Outputs& out)
 // Never an input, whatever name it goes by.
 void remove_stale_outputs(const Outputs& out, const std::vector<Input>& inputs)
 {
-    for (const std::string* name : {&out.rom, &out.listing, &out.symbols, &out.map, &out.tcl, &out.assembly}) {
-        if (name->empty() || (name == &out.assembly && out.assembly_kept))
+    for (const std::string* name : written_names(out)) {
+        if (name == &out.assembly && out.assembly_kept)
             continue;
         bool input = false;
         for (const Input& in : inputs)

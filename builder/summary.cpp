@@ -28,22 +28,18 @@ std::vector<std::string> summary_lines(const AssemblyInfo& info, const Symbols& 
 {
     std::string head = rom_name + ": " + m.title + ", " + std::to_string(rom_size) + " bytes";
     std::vector<std::string> out;
+    std::vector<CodeEnd> ends = code_ends(info, symbols);
     if (!info.banked) {
-        auto end = symbols.find("BRELVIK_ROM_END");
-        if (end != symbols.end())
-            head += "; ROM " + use_text(m.plain_start, end->second & 0xffff, m.plain_limit);
+        for (const CodeEnd& end : ends)
+            head += "; ROM " + use_text(m.plain_start, end.address, m.plain_limit);
         out.push_back(head + ram_text(ram));
         return out;
     }
     out.push_back(head + " in " + std::to_string(rom_size / 16384) + " banks" + ram_text(ram));
-    for (int bank : info.bank_ends) {
-        auto end = symbols.find("BRVBANK_" + std::to_string(bank) + "_END");
-        if (end == symbols.end())
-            continue;
-        bool fixed = bank == 0;
-        std::uint32_t address = end->second & 0xffff;
-        out.push_back("  bank " + std::to_string(bank) + ": "
-                      + use_text(fixed ? m.fixed_start : m.bank_start, address,
+    for (const CodeEnd& end : ends) {
+        bool fixed = end.bank == 0;
+        out.push_back("  bank " + std::to_string(end.bank) + ": "
+                      + use_text(fixed ? m.fixed_start : m.bank_start, end.address,
                                  fixed ? m.fixed_fill : m.bank_fill));
     }
     return out;

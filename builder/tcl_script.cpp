@@ -193,15 +193,9 @@ std::string tcl_script_text(const AssemblyInfo& info, const std::vector<MappedLi
         text += "        {" + std::to_string(l.code->file) + " " + std::to_string(l.code->line) + " "
             + hex_value(l.address) + " " + std::to_string(l.physical_bank) + "}\n";
     text += "    }\n    # where the code ends, by physical bank\n    variable ends {\n";
-    auto end = symbols.find("BRELVIK_ROM_END");
-    if (!info.banked && end != symbols.end())
-        text += "        -1 " + hex_value(end->second) + "\n";
-    for (int bank : info.bank_ends) {
-        auto bank_end = symbols.find("BRVBANK_" + std::to_string(bank) + "_END");
-        if (bank_end != symbols.end())
-            text += "        " + std::to_string(bank > 0 ? physical_bank(m, bank, rom_size) : -1) + " "
-                + hex_value(bank_end->second) + "\n";
-    }
+    for (const CodeEnd& end : code_ends(info, symbols))
+        text += "        " + std::to_string(end.bank > 0 ? physical_bank(m, end.bank, rom_size) : -1) + " "
+            + hex_value(end.address) + "\n";
     text += "    }\n    variable variables {\n" + symbol_table(symbols, "BRV_");
     text += "    }\n    variable arrays {\n" + symbol_table(symbols, "ARRAY_") + "    }\n}\n";
     return text + commands;

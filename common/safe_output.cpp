@@ -57,20 +57,10 @@ void unregister_temporary(Output& out)
     out.signal_name.reset();
 }
 
-// A name beside the final file that no other run picks: the random part
-// mixes the device entropy, the clock and a per-process counter.
+// A name beside the final file that no other run picks.
 std::string temporary_name(const fs::path& final_path)
 {
-    static std::mt19937_64 generator([] {
-        std::random_device device;
-        std::seed_seq seed{device(), device(), device(),
-                           static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())};
-        return std::mt19937_64(seed);
-    }());
-    char suffix[40];
-    std::snprintf(suffix, sizeof suffix, ".%016llx.%llu.tmp",
-                  static_cast<unsigned long long>(generator()), ++state.counter);
-    fs::path name = final_path.parent_path() / ("." + final_path.filename().string() + suffix);
+    fs::path name = final_path.parent_path() / ("." + final_path.filename().string() + unique_suffix() + ".tmp");
     return name.string();
 }
 
@@ -110,6 +100,21 @@ bool close_checked(Output& out)
 
 }  // namespace
 
+// The random part mixes the device entropy, the clock and a per-process counter.
+std::string unique_suffix()
+{
+    static std::mt19937_64 generator([] {
+        std::random_device device;
+        std::seed_seq seed{device(), device(), device(),
+                           static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())};
+        return std::mt19937_64(seed);
+    }());
+    char suffix[40];
+    std::snprintf(suffix, sizeof suffix, ".%016llx.%llu",
+                  static_cast<unsigned long long>(generator()), ++state.counter);
+    return suffix;
+}
+
 bool open_output(Output& out, const std::string& target)
 {
     abandon_output(out);
@@ -144,21 +149,24 @@ bool reopen_output(Output& out)
     return out.file != nullptr;
 }
 
+bool replace_file(const std::string& temp, const std::string& final_path)
+{
+    std::error_code ec;
+    fs::file_status old = fs::status(final_path, ec);
+    if (!ec && fs::is_regular_file(old))
+        fs::permissions(temp, old.permissions(), ec);
+    ec.clear();
+    fs::rename(temp, final_path, ec);
+    return !ec;
+}
+
 bool commit_output(Output& out)
 {
     bool ok = close_checked(out);
     if (out.direct)
         return ok;
-    std::error_code ec;
-    if (ok) {
-        // A replaced file keeps its permissions (an executable bit, a shared group).
-        fs::file_status old = fs::status(out.final_path, ec);
-        if (!ec && fs::is_regular_file(old))
-            fs::permissions(out.path, old.permissions(), ec);
-        ec.clear();
-        fs::rename(out.path, out.final_path, ec);
-        ok = !ec;
-    }
+    if (ok)
+        ok = replace_file(out.path, out.final_path);
     if (!ok)
         std::remove(out.path.c_str());
     unregister_temporary(out);

@@ -23,12 +23,20 @@ struct Output {
     int slot = -1;
 };
 
+// ".<random>.<n>": a part of a file name that no other run, and no earlier
+// call in this one, picks. The temporaries are named with it.
+std::string unique_suffix();
+
 // Opens the output for writing in binary mode. False when it cannot be
 // opened (nothing is left behind); the caller reports in its own words.
 bool open_output(Output& out, const std::string& target);
 
 // Starts the output again from empty (a program that writes several passes).
 bool reopen_output(Output& out);
+
+// Renames the complete file temp over final_path in one step. A regular
+// file it replaces passes on its permissions (an executable bit, a shared group).
+bool replace_file(const std::string& temp, const std::string& final_path);
 
 // Closes the output, checks that every write succeeded and renames the
 // temporary over the target. False on any failure: the temporary is
