@@ -169,10 +169,12 @@ std::string bank_unused_fills()
     return fills;
 }
 
-void bank_use(LabelRecord* label)
+LabelRecord* label_needed_here(const std::string& name)
 {
+    LabelRecord* label = label_use(name);
     if (brv.bank_switching && brv.bank_current != 0)
         brv.bank_uses.push_back({label, brv.bank_current, source_here()});
+    return label;
 }
 
 void report_bank_uses()

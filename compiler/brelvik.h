@@ -504,9 +504,10 @@ int fixed_bank();
 int bank_select_value(int bank);
 // With bank switching, after the last bank: the bank of each PLAYed label.
 void write_music_banks();
-// A jump to `label`, or data DEFINE copies from it, here: in a switched bank
-// the label must be in the same bank or the fixed one.
-void bank_use(LabelRecord* label);
+// A label that this statement jumps to or copies from right here (GOTO,
+// GOSUB, ON, DEFINE, SCREEN), used as label_use does; in a switched bank it
+// must be in the same bank or the fixed one.
+LabelRecord* label_needed_here(const std::string& name);
 // After the last line: each such use of a label in another switched bank,
 // which is never in the window while this code runs, is an error there; an
 // ON FRAME GOSUB procedure in a switched bank is a warning.

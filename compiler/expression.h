@@ -103,6 +103,7 @@ enum {
     INDEX_STORE,    // an array, else one of 10 elements made for it, which is reported:
                     // an assignment has no business writing into a label's DATA in ROM
     INDEX_SOURCE,   // an array, else a line label, as any label operand (SCREEN name)
+    INDEX_ADDRESS,  // as INDEX_READ, for an address kept for later (VARPTR)
 };
 LabelRecord *indexed_record(const std::string &name, int rule);
 // The address of element `index` (a 16-bit tree) of `record`: its base plus the

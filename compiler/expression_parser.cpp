@@ -111,7 +111,7 @@ Node *varptr_primary()
     if (!lex_check(LEX_NAME, "missing variable name for VARPTR"))
         return constant_16(0);
     if (lex_sneak_peek() == '(')
-        return indexed_address(INDEX_READ, false);
+        return indexed_address(INDEX_ADDRESS, false);
     if (constant_search(brv.name) != nullptr) {
         emit_error("constants doesn't have address for VARPTR");
         get_lex();
@@ -485,11 +485,13 @@ LabelRecord *indexed_record(const std::string &name, int rule)
         return record;
     }
     record = label_search(name);
-    if (record != nullptr && rule == INDEX_READ && (record->flags & LABEL_VARIABLE) != 0) {
+    if (record != nullptr && (rule == INDEX_READ || rule == INDEX_ADDRESS) && (record->flags & LABEL_VARIABLE) != 0) {
         emit_error("using array but not defined");
         return record;
     }
-    return label_use(name);
+    // label(i) and SCREEN read the label's bytes right here; VARPTR keeps its
+    // address for later, maybe after a BANK SELECT.
+    return rule == INDEX_ADDRESS ? label_use(name) : label_needed_here(name);
 }
 
 Node *element_address(LabelRecord *record, Node *index, bool words)

@@ -170,7 +170,7 @@ int compile_jump(const char* mnemonic, const char* message)
     get_lex();
     if (!lex_check(LEX_NAME, message))
         return FLOW_NEXT;
-    bank_use(label_use(brv.name));
+    label_needed_here(brv.name);
     z80_1op(mnemonic, "brv_" + brv.name);
     get_lex();
     return FLOW_NEXT;
@@ -229,8 +229,7 @@ int compile_on(int)
     for (;;) {
         LabelRecord* entry = nullptr;
         if (brv.lex == LEX_NAME) {
-            entry = label_use(brv.name);
-            bank_use(entry);
+            entry = label_needed_here(brv.name);
             get_lex();
         }
         if (entries.size() == 256) {

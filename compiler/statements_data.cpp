@@ -28,7 +28,7 @@ void data_varptr()
     std::string name = brv.name;
     if (lex_sneak_peek() == '(') {
         // The element's address as assembler text: the index must be a constant.
-        LabelRecord* record = indexed_record(name, INDEX_READ);
+        LabelRecord* record = indexed_record(name, INDEX_ADDRESS);
         get_lex();
         lex_expect(LEX_LPAREN, "missing left parenthesis in array access");
         int index = 0;

@@ -98,7 +98,7 @@ void define_data(bool pletter, bool keep_a)
             z80_1op("POP", "AF");
         return;
     }
-    bank_use(label_use(brv.name));
+    label_needed_here(brv.name);
     z80_2op("LD", "HL", "brv_" + brv.name);
     get_lex();
 }
