@@ -347,6 +347,11 @@ LabelRecord* label_find_or_add(const std::string& name);
 // The same for a use of a label (jumped to, called, read or pointed at): the
 // first use is remembered, so that a label no line defines is reported there.
 LabelRecord* label_use(const std::string& name);
+// A label defined here, by a line label or by brv_NAME in ASM text, in the
+// current bank; reported when it is defined twice or is a variable's name
+// (whose storage line defines brv_NAME already): false for such a clash,
+// whose brv_NAME must not be written.
+bool label_define(LabelRecord* label);
 // After the last line: every label used but never defined is an error at its
 // first use; a warning when an ASM line includes a file, which may define it.
 void report_undefined_labels();

@@ -116,19 +116,7 @@ void compile_line()
         if (brv.value == 0)
             brv.global_label = brv.name;
         line_label = label_find_or_add(brv.name);
-        if (line_label->flags & LABEL_VARIABLE) {
-            // Its storage line already defines brv_NAME: the label would be a second definition.
-            emit_error("label name '" + brv.name + "' already used as a variable");
-            // Nor is it undefined where GOTO names it: one message for one clash.
-            line_label->flags |= LABEL_CLASHED;
-            for (LabelRecord* used : brv.used_labels)
-                if (used->name == brv.name)
-                    used->flags |= LABEL_CLASHED;
-        } else {
-            if (line_label->flags & LABEL_DEFINED)
-                emit_error("already defined '" + brv.name + "' label");
-            line_label->flags |= LABEL_DEFINED;
-            line_label->bank = brv.bank_current;
+        if (label_define(line_label)) {
             z80_label("brv_" + brv.name);
             if (brv.line_marker_pending)
                 write_line_marker();

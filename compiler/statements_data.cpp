@@ -314,11 +314,7 @@ void define_asm_label(const std::string& text)
         name += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     if (name.compare(0, 4, "BRV_") != 0)
         return;
-    LabelRecord* label = label_find_or_add(name.substr(4));
-    if (label->flags & LABEL_VARIABLE)     // its storage line defines brv_NAME already
-        emit_error("label name '" + label->name + "' already used as a variable");
-    else
-        label->flags |= LABEL_DEFINED;
+    label_define(label_find_or_add(name.substr(4)));
 }
 
 }  // namespace

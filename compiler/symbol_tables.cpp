@@ -66,6 +66,25 @@ LabelRecord* label_use(const std::string& name)
     return label;
 }
 
+bool label_define(LabelRecord* label)
+{
+    if (label->flags & LABEL_VARIABLE) {
+        emit_error("label name '" + label->name + "' already used as a variable");
+        // Nor is it undefined where GOTO names it: one message for one clash.
+        // A GOTO before the variable existed holds a record of its own.
+        label->flags |= LABEL_CLASHED;
+        for (LabelRecord* used : brv.used_labels)
+            if (used->name == label->name)
+                used->flags |= LABEL_CLASHED;
+        return false;
+    }
+    if (label->flags & LABEL_DEFINED)
+        emit_error("already defined '" + label->name + "' label");
+    label->flags |= LABEL_DEFINED;
+    label->bank = brv.bank_current;
+    return true;
+}
+
 void report_undefined_labels()
 {
     for (const LabelRecord* label : brv.used_labels) {
