@@ -2,7 +2,6 @@
 #include <cctype>
 #include <cstring>
 #include <algorithm>
-#include <filesystem>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -403,19 +402,6 @@ static void convert_pixels(const std::vector<uint8_t> &pixels, const std::vector
     }
 }
 
-// Two names for one file: hard and symbolic links count, and two outputs that
-// do not exist yet collide when their paths lead to the same place.
-static bool same_output(const std::string &a, const std::string &b)
-{
-    if (files::same_file(a, b))
-        return true;
-    namespace fs = std::filesystem;
-    std::error_code ea, eb;
-    fs::path pa = fs::weakly_canonical(fs::absolute(a, ea), ea);
-    fs::path pb = fs::weakly_canonical(fs::absolute(b, eb), eb);
-    return !ea && !eb && pa == pb;
-}
-
 // An output that is the input, or both outputs in one file, would destroy one of them:
 // refused before anything is read or written.
 static bool names_apart(const char *input, const char *output)
@@ -430,7 +416,7 @@ static bool names_apart(const char *input, const char *output)
         std::fprintf(stderr, "The result image '%s' is the input file\n", result.c_str());
         return false;
     }
-    if (with_result && output && same_output(result, output)) {
+    if (with_result && output && files::same_destination(result, output)) {
         std::fprintf(stderr, "The result image '%s' is the output file\n", result.c_str());
         return false;
     }
