@@ -102,7 +102,7 @@ struct RamUse {
 // Everything one run of the driver keeps.
 struct State {
     Options options;
-    std::string self;           // this program's own path
+    std::string self_dir;       // this program's own directory, links resolved
     std::string brelvik, zorvex;
     int exit_status = 0;
 };
@@ -138,13 +138,12 @@ bool read_command_line(int argc, char** argv, Options& options);  // false: mess
 void usage();
 
 // tools.cpp
-std::string own_path(const char* argv0);
-std::string find_program(const std::string& name, const std::string& self);
+std::string own_directory(const char* argv0);
+std::string find_program(const std::string& name, const std::string& self_dir);
 std::string find_on_path(const std::string& name);
 
 // process.cpp (the one platform-specific file)
 extern const char* const executable_suffix;
-extern const char path_list_separator;
 // Runs argv[0] with the arguments (no shell). Its standard output and error
 // go to `sink` when given, else to ours. Returns the exit status, 128 + n
 // after signal n, or -1 when it could not be started.

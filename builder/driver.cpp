@@ -191,7 +191,7 @@ int build_one(const Machine& m, bool several, std::vector<Input> inputs)
 bool find_tools()
 {
     for (auto [name, path] : {std::pair{"brelvik", &bld.brelvik}, std::pair{"zorvex", &bld.zorvex}}) {
-        *path = find_program(name, bld.self);
+        *path = find_program(name, bld.self_dir);
         if (path->empty()) {
             std::fprintf(stderr, "brelvik-build: couldn't find %s beside this program or on PATH\n", name);
             return false;
@@ -216,7 +216,7 @@ int build_main(int argc, char** argv)
         usage();
         return status_ok;
     }
-    bld.self = own_path(argc > 0 ? argv[0] : nullptr);
+    bld.self_dir = own_directory(argc > 0 ? argv[0] : nullptr);
     if (!find_tools())
         return status_files;
     int status = status_ok;

@@ -41,7 +41,6 @@ void die_of_interrupt()
 #ifdef _WIN32
 
 const char* const executable_suffix = ".exe";
-const char path_list_separator = ';';
 
 namespace {
 
@@ -138,7 +137,6 @@ int run_process(const std::vector<std::string>& argv,
 #else
 
 const char* const executable_suffix = "";
-const char path_list_separator = ':';
 
 namespace {
 

@@ -271,10 +271,6 @@ void compiler_reset();
 int brelvik_main(int argc, char** argv);
 
 // ---------------------------------------------------------------- runtime files
-// Directory of the running program: the target of `self_link` (/proc/self/exe)
-// when it exists, else argv[0], looked up in `search_path` (PATH) when it has
-// no directory part. Empty when it cannot be told.
-std::string program_directory(const std::string& self_link, const std::string& argv0, const std::string& search_path);
 // Where a runtime file is looked for, in order: "" (the current directory),
 // then share/brelvik/runtime beside an installed program, the source tree's
 // runtime/ for a build directory inside it, and runtime/ beside the program.

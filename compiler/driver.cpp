@@ -3,6 +3,7 @@
 // storage lines, followed by the RAM report.
 #include "brelvik.h"
 #include "file_checks.h"
+#include "program_location.h"
 #include "safe_output.h"
 
 #include <cstdio>
@@ -320,7 +321,7 @@ int brelvik_main(int argc, char** argv)
         std::string source_name = first < argc ? argv[first] : "";
         std::string output_name = first + 1 < argc ? argv[first + 1] : "";
         const char* search_path = std::getenv("PATH");
-        std::string program_dir = program_directory("/proc/self/exe", argv[0] != nullptr ? argv[0] : "",
+        std::string program_dir = files::program_directory("/proc/self/exe", argv[0] != nullptr ? argv[0] : "",
                                                      search_path != nullptr ? search_path : "");
         return compile_program(source_name, output_name, program_dir);
     } catch (const std::bad_alloc&) {

@@ -1,5 +1,6 @@
 // Where the compiler looks for its runtime files, from its own location.
 #include "brelvik.h"
+#include "program_location.h"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +30,18 @@ protected:
 TEST_F(ProgramDirectory, SelfLinkWins)
 {
     fs::create_symlink(dir / "bin" / "brelvik", dir / "self");
-    EXPECT_EQ(program_directory((dir / "self").string(), "/nowhere/else", ""), (dir / "bin").string());
+    EXPECT_EQ(files::program_directory((dir / "self").string(), "/nowhere/else", ""), (dir / "bin").string());
 }
 
 TEST_F(ProgramDirectory, Argv0WithDirectoryWhenNoSelfLink)
 {
     std::string missing = (dir / "no-such-link").string();
-    EXPECT_EQ(program_directory(missing, (dir / "bin" / "brelvik").string(), ""),
+    EXPECT_EQ(files::program_directory(missing, (dir / "bin" / "brelvik").string(), ""),
               fs::weakly_canonical(dir / "bin").string());
     // A relative name with a directory part is taken from the current directory.
     fs::path saved = fs::current_path();
     fs::current_path(dir);
-    EXPECT_EQ(program_directory(missing, "bin/brelvik", ""), fs::weakly_canonical(dir / "bin").string());
+    EXPECT_EQ(files::program_directory(missing, "bin/brelvik", ""), fs::weakly_canonical(dir / "bin").string());
     fs::current_path(saved);
 }
 
@@ -48,9 +49,9 @@ TEST_F(ProgramDirectory, BareNameSearchedInPath)
 {
     std::string missing = (dir / "no-such-link").string();
     std::string path = (dir / "elsewhere").string() + ":" + (dir / "bin").string();
-    EXPECT_EQ(program_directory(missing, "brelvik", path), fs::weakly_canonical(dir / "bin").string());
-    EXPECT_EQ(program_directory(missing, "brelvik", (dir / "elsewhere").string()), "");
-    EXPECT_EQ(program_directory(missing, "", path), "");
+    EXPECT_EQ(files::program_directory(missing, "brelvik", path), fs::weakly_canonical(dir / "bin").string());
+    EXPECT_EQ(files::program_directory(missing, "brelvik", (dir / "elsewhere").string()), "");
+    EXPECT_EQ(files::program_directory(missing, "", path), "");
 }
 
 TEST(RuntimePlaces, CurrentDirectoryFirstThenBesideTheProgram)
