@@ -98,47 +98,42 @@ void read_input_names(std::string_view text, std::vector<Input>& names)
 void add_input_files(std::string_view text, std::vector<Input>& inputs)
 {
     std::set<std::string> seen;
-    for (const Input& input : inputs) {
+    auto first_time = [&](const std::string& path) {
         std::error_code ec;
-        seen.insert(fs::absolute(input.path, ec).lexically_normal().string());
-    }
+        return seen.insert(fs::absolute(path, ec).lexically_normal().string()).second;
+    };
+    for (const Input& input : inputs)
+        first_time(input.path);
     std::deque<std::string> pending;   // INCLUDEd files still to read
-    std::string data;
-    std::size_t files_read = 0;
-    std::uintmax_t bytes_read = 0;
-    std::string_view current = text;
-    fs::path dir;                       // the current text's directory; empty for the first
-    for (;;) {
+    // The names in one text; `dir` is its directory, empty for the first.
+    auto take_names = [&](std::string_view current, const fs::path& dir) {
         std::vector<Input> names;
         read_input_names(current, names);
         for (const Input& name : names) {
-            fs::path path(name.path);
             std::vector<std::string> candidates = {name.path};
-            if (!dir.empty() && path.is_relative())
-                candidates.push_back((dir / path).string());
+            if (!dir.empty() && fs::path(name.path).is_relative())
+                candidates.push_back((dir / name.path).string());
             for (const std::string& candidate : candidates) {
-                std::error_code ec;
-                if (!seen.insert(fs::absolute(candidate, ec).lexically_normal().string()).second)
+                if (!first_time(candidate))
                     continue;
                 inputs.push_back(Input{candidate, name.kind});
                 if (name.kind == InputKind::included)
                     pending.push_back(candidate);
             }
         }
-        bool next = false;
-        while (!pending.empty() && !next && files_read < max_followed_files && bytes_read < max_followed_bytes) {
-            std::string path = pending.front();
-            pending.pop_front();
-            if (files::read_file(path, data, max_followed_bytes, true) != files::ReadResult::ok)
-                continue;
-            files_read++;
-            bytes_read += data.size();
-            current = data;
-            dir = fs::path(path).parent_path();
-            next = true;
-        }
-        if (!next)
-            return;
+    };
+    take_names(text, {});
+    std::string data;
+    std::size_t files_read = 0;
+    std::uintmax_t bytes_read = 0;
+    while (!pending.empty() && files_read < max_followed_files && bytes_read < max_followed_bytes) {
+        std::string path = pending.front();
+        pending.pop_front();
+        if (files::read_file(path, data, max_followed_bytes, true) != files::ReadResult::ok)
+            continue;
+        files_read++;
+        bytes_read += data.size();
+        take_names(data, fs::path(path).parent_path());
     }
 }
 
