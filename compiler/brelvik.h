@@ -383,11 +383,10 @@ void runtime_group_use(RuntimeGroup group);
 bool runtime_group_used(RuntimeGroup group);
 // An operand of generated code: a runtime name there marks its group.
 void runtime_name_used(std::string_view operand);
-// ASM text: every runtime name in it marks its group; INCLUDE marks them all.
+// ASM text: every runtime name in it marks its group. The word INCLUDE (in
+// any case) brings in a file the compiler does not read: it marks them all,
+// and sets asm_include, as that file may define labels too.
 void runtime_names_in_text(std::string_view text);
-// True when ASM text has the word INCLUDE (in any case): it brings in a file
-// the compiler does not read.
-bool asm_text_includes(std::string_view text);
 // The flag lines of the final file, one per group.
 void write_runtime_equates(std::string& out);
 

@@ -118,8 +118,6 @@ void each_word(std::string_view text, Visit visit)
     }
 }
 
-}  // namespace
-
 bool asm_text_includes(std::string_view text)
 {
     bool found = false;
@@ -130,11 +128,14 @@ bool asm_text_includes(std::string_view text)
     return found;
 }
 
+}  // namespace
+
 void runtime_names_in_text(std::string_view text)
 {
     if (asm_text_includes(text)) {
         // Machine code the compiler cannot read may name any routine.
         brv.runtime_groups = (1u << RUNTIME_GROUP_COUNT) - 1;
+        brv.asm_include = true;
         return;
     }
     each_word(text, [](std::string_view word) {

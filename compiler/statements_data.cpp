@@ -342,8 +342,6 @@ bool compile_asm()
         rest = pending + (word < size ? line.substr(static_cast<std::size_t>(brv.line_pos)) : "");
     output_asm_text(rest + "\n");
     runtime_names_in_text(rest);
-    if (asm_text_includes(rest))
-        brv.asm_include = true;
     define_asm_label(rest);
     brv.line_pos = size;
     brv.lex = LEX_END;
